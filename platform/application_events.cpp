@@ -1,0 +1,24 @@
+#include "platform/application_events.h"
+
+#include <stdexcept>
+
+#include "platform/multi_caster.h"
+
+namespace {
+TMultiCaster& ProcessDispatcher() {
+  if (!MultiCaster) {
+    throw std::logic_error("TApplicationEvents created before the application object");
+  }
+  return *MultiCaster;
+}
+}  // namespace
+
+TApplicationEvents::TApplicationEvents(TComponent* Owner, TMultiCaster& caster)
+    : TComponent(Owner), caster_(caster) {
+  caster_.Add(this);
+}
+
+TApplicationEvents::TApplicationEvents(TComponent* Owner)
+    : TApplicationEvents(Owner, ProcessDispatcher()) {}
+
+TApplicationEvents::~TApplicationEvents() { caster_.Remove(this); }

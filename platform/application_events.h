@@ -1,0 +1,22 @@
+// TApplicationEvents: a component that receives the application-wide events through the
+// dispatcher for as long as it lives.
+#pragma once
+
+#include "platform/application_event_slots.h"
+#include "platform/component.h"
+
+class TMultiCaster;
+
+class TApplicationEvents : public TComponent {
+ public:
+  explicit TApplicationEvents(TComponent* Owner, TMultiCaster& caster);
+  explicit TApplicationEvents(TComponent* Owner);  // registers with the process's dispatcher
+  ~TApplicationEvents() override;
+
+  TMessageEvent OnMessage;
+  TIdleEvent OnIdle;
+  TExceptionEvent OnException;
+
+ private:
+  TMultiCaster& caster_;
+};

@@ -1,0 +1,14 @@
+#include "platform/browser_control_faults.h"
+
+namespace {
+BrowserControlFaults& Faults() {
+  static BrowserControlFaults faults;
+  return faults;
+}
+}  // namespace
+
+void InstallBrowserControlFaultsForTesting(BrowserControlFaults faults) {
+  Faults() = std::move(faults);
+}
+
+const BrowserControlFaults& CurrentBrowserControlFaults() { return Faults(); }

@@ -1,0 +1,8 @@
+// Turns a toolkit event into the message record that the application-wide hook sees.
+#pragma once
+
+#include <gdk/gdk.h>
+
+#include "platform/tag_msg.h"
+
+tagMSG EventToMessage(const GdkEvent* event);

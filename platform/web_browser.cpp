@@ -1,0 +1,121 @@
+#include "platform/web_browser.h"
+
+#include <memory>
+
+#include "platform/browser_control_faults.h"
+#include "platform/browser_engine.h"
+#include "platform/error_text.h"
+
+namespace {
+std::string Utf16ToUtf8(const std::u16string& text) {
+  GError* error = nullptr;
+  glong written = 0;
+  std::unique_ptr<gchar, decltype(&g_free)> utf8(
+      g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()),
+                      static_cast<glong>(text.size()), nullptr, &written, &error),
+      g_free);
+  if (!utf8) {
+    const std::string why = error->message;
+    g_error_free(error);
+    throw EOleException(OleExceptionMessage("The address is not valid text: " + why,
+                                            result_codes::E_INVALIDARG),
+                        result_codes::E_INVALIDARG);
+  }
+  return std::string(utf8.get(), static_cast<std::size_t>(written));
+}
+
+void CheckAddress(const std::string& url) {
+  GError* error = nullptr;
+  if (g_uri_is_valid(url.c_str(), G_URI_FLAGS_NONE, &error)) return;
+  const std::string why = error->message;
+  g_error_free(error);
+  throw EOleException(OleExceptionMessage("The address is not valid: " + why,
+                                          result_codes::E_INVALIDARG),
+                      result_codes::E_INVALIDARG);
+}
+}  // namespace
+
+TWebBrowser::TWebBrowser(BaseObjectType* cobject, const Glib::RefPtr<Gtk::Builder>&)
+    : Gtk::EventBox(cobject) {
+  // The pane is known by its component name, which the layout gives it.
+  set_name(gtk_buildable_get_name(GTK_BUILDABLE(cobject)));
+  set_visible_window(true);
+}
+
+TWebBrowser::~TWebBrowser() { ReleaseControl(); }
+
+void TWebBrowser::SetUpControl() {
+  if (view_) return;
+  auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(BrowserEngine::Instance().Context()));
+  g_object_ref_sink(view);
+  const auto& faults = CurrentBrowserControlFaults();
+  if (faults.set_up) {
+    if (const std::optional<HRESULT> code = faults.set_up(ComponentName())) {
+      // Undo the half-done set-up; the next use starts it again.
+      gtk_widget_destroy(GTK_WIDGET(view));
+      g_object_unref(view);
+      throw EOleSysError(*code);
+    }
+  }
+  gtk_container_add(GTK_CONTAINER(gobj()), GTK_WIDGET(view));
+  gtk_widget_show(GTK_WIDGET(view));
+  g_object_unref(view);  // the container holds it now
+  view_ = view;
+  // The container may destroy the view before this object goes (when the window is torn down).
+  g_object_add_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
+  offers_interface_ = !(faults.lacks_interface && faults.lacks_interface(ComponentName()));
+}
+
+void TWebBrowser::ReleaseControl() {
+  if (!view_) return;
+  WebKitWebView* view = view_;
+  g_object_remove_weak_pointer(G_OBJECT(view), reinterpret_cast<gpointer*>(&view_));
+  view_ = nullptr;
+  gtk_widget_destroy(GTK_WIDGET(view));
+}
+
+WebKitWebView* TWebBrowser::DefaultInterface() {
+  SetUpControl();
+  if (!offers_interface_) throw EIntfCastError("Interface not supported");
+  return view_;
+}
+
+void TWebBrowser::Navigate(const std::u16string& URL) {
+  WebKitWebView* view = DefaultInterface();
+  const std::string url = Utf16ToUtf8(URL);
+  const auto& faults = CurrentBrowserControlFaults();
+  if (faults.navigate) {
+    if (const std::optional<NavigateFailure> failure = faults.navigate(ComponentName(), url)) {
+      throw EOleException(OleExceptionMessage(failure->description, failure->code),
+                          failure->code);
+    }
+  }
+  CheckAddress(url);
+  webkit_web_view_load_uri(view, url.c_str());
+}
+
+GtkWidget* TWebBrowser::Handle() {
+  SetUpControl();
+  const auto& faults = CurrentBrowserControlFaults();
+  const std::optional<WindowFailure> failure =
+      faults.window ? faults.window(ComponentName()) : std::nullopt;
+  if (failure == WindowFailure::ActivationFails) {
+    throw EOleError("OLE control activation failed");
+  }
+  // Realising the pane realises its parents first; a page that is not in front stays hidden.
+  gtk_widget_realize(GTK_WIDGET(gobj()));
+  gtk_widget_realize(GTK_WIDGET(view_));
+  if (failure == WindowFailure::NoWindow || !gtk_widget_get_window(GTK_WIDGET(view_))) {
+    throw EOleError("Could not obtain OLE control window handle");
+  }
+  return GTK_WIDGET(gobj());
+}
+
+bool TWebBrowser::HandleAllocated() const {
+  return view_ && gtk_widget_get_realized(GTK_WIDGET(view_));
+}
+
+void TWebBrowser::on_realize() {
+  Gtk::EventBox::on_realize();
+  SetUpControl();
+}

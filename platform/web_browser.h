@@ -1,0 +1,44 @@
+// TWebBrowser: a browser pane. It is a container with a window of its own that hosts one web
+// view of the shared engine. The view is created when the pane is first used or first given
+// its window (set-up), and becomes visible inside the pane's window when that is realised.
+#pragma once
+
+#include <gtkmm.h>
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "platform/exceptions.h"
+
+class TWebBrowser : public Gtk::EventBox {
+ public:
+  TWebBrowser(BaseObjectType* cobject, const Glib::RefPtr<Gtk::Builder>& builder);
+  ~TWebBrowser() override;
+
+  // Starts loading URL and returns at once: a plain GET with no flags, no target frame, no
+  // post data and no extra headers. Throws EOleException when the control refuses the request.
+  void Navigate(const std::u16string& URL);
+
+  // The control's browser interface, setting the control up first if needed. Throws
+  // EOleSysError when set-up fails (it is tried again on the next use) and EIntfCastError when
+  // the control offers no browser interface.
+  WebKitWebView* DefaultInterface();
+
+  // The pane's window, created now if it has none yet (hidden if its page is not in front).
+  // Throws EOleError when the control cannot be activated or gives no window.
+  GtkWidget* Handle();
+  bool HandleAllocated() const;
+
+  bool SetUp() const { return view_ != nullptr; }
+  std::string ComponentName() const { return get_name(); }
+
+ protected:
+  void on_realize() override;
+
+ private:
+  void SetUpControl();
+  void ReleaseControl();
+
+  WebKitWebView* view_ = nullptr;   // the control, owned by this container once set up
+  bool offers_interface_ = false;
+};

@@ -1,0 +1,185 @@
+// The built program, started as a user would start it, under the test's X server and proxy:
+// its window and titles, the start-up requests, page switching without reloads, every way of
+// closing it, and a start without a display.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "tests/support/process_tools.h"
+#include "tests/support/program_under_test.h"
+#include "tests/support/test_environment.h"
+#include "tests/support/x11_client.h"
+
+namespace {
+
+constexpr char kCaption[] = "Verbolo 3.0.2 Beta 2 20101111.2222";
+constexpr char kTitle[] = "Verbolo英语聊天室 3.0 Beta 2";
+const std::set<std::string> kStartAddresses = {
+    "http://quorril.com/m",
+    "http://www.verbolo.com/verbolo/",
+    "http://www.verbolo.com/wap/index-wap2.php?cat=65",
+    "http://www.verbolo.com/verbolo/music30.html",
+    "http://www.verbolo.com/verbolo/radio.html",
+    "http://www.verbolo.com/wap/index-wap2.php?p=84",
+    "http://www.verbolo.com/wap/index-wap2.php?p=851",
+    "http://www.verbolo.com/wap/index-wap2.php?p=557",
+};
+
+LoopbackWebServer& Web() { return TestEnvironment::Get().Web(); }
+
+std::map<std::string, int> RequestCounts() {
+  std::map<std::string, int> counts;
+  for (const std::string& uri : Web().RequestedUris()) ++counts[uri];
+  return counts;
+}
+
+// A window manager (openbox) on the test's display, for the ways of closing that need one.
+class WindowManager {
+ public:
+  explicit WindowManager(X11Client& x11) {
+    pid_ = SpawnProcess({"openbox", "--sm-disable"},
+                        {{"DISPLAY", TestEnvironment::Get().Display()}, {"HOME", home_.Path()}},
+                        home_.Path() + "/out.txt", home_.Path() + "/err.txt");
+    const auto deadline = Deadline(10000);
+    while (x11.CardinalProperty(x11.Root(), "_NET_SUPPORTING_WM_CHECK").empty()) {
+      if (MillisecondsLeft(deadline) == 0) throw std::runtime_error("openbox did not start");
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  ~WindowManager() { StopProcess(pid_, 3000); }
+
+ private:
+  TemporaryDirectory home_{"verbolo-wm"};
+  pid_t pid_;
+};
+
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override { Web().Clear(); }
+
+  // Starts the program and waits for its window and its eight start-up requests.
+  Window StartAndWait(ProgramUnderTest& program) {
+    const auto window = x11.FindWindow(kCaption, 30000);
+    if (!window) {
+      ADD_FAILURE() << "no window; stderr: " << program.Stderr();
+      return 0;
+    }
+    EXPECT_TRUE(Web().WaitUntil([] { return RequestCounts().size() >= 8; },
+                                std::chrono::seconds(30)));
+    return *window;
+  }
+
+  void ExpectCleanExit(ProgramUnderTest& program) {
+    const auto code = program.WaitForExit(15000);
+    ASSERT_TRUE(code.has_value()) << "the program did not end";
+    EXPECT_EQ(*code, 0) << program.Stderr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (pid_t pid : program.TreeBeforeExit()) {
+      EXPECT_FALSE(ProcessAlive(pid)) << "process " << pid << " outlived the program";
+    }
+    EXPECT_EQ(program.Stderr().find("Exception"), std::string::npos) << program.Stderr();
+  }
+
+  X11Client x11{TestEnvironment::Get().Display()};
+};
+
+TEST_F(ProgramTest, OpensItsWindowLoadsEveryPaneOnceAndSwitchesPagesWithoutReloading) {
+  ProgramUnderTest program;
+  const Window window = StartAndWait(program);
+  ASSERT_NE(window, 0u);
+  const ScreenRect rect = x11.Geometry(window);
+  EXPECT_EQ(rect.x, 492);
+  EXPECT_EQ(rect.y, 193);
+  EXPECT_EQ(rect.width, 751);
+  EXPECT_EQ(rect.height, 576);
+  const auto leader = x11.WindowProperty(window, "WM_CLIENT_LEADER");
+  ASSERT_TRUE(leader);
+  EXPECT_EQ(x11.Title(*leader), kTitle);
+
+  std::map<std::string, int> once;
+  for (const std::string& uri : kStartAddresses) once[uri] = 1;
+  EXPECT_EQ(RequestCounts(), once);
+
+  // Round the whole page row with the keyboard and back: nothing loads again.
+  x11.Click(1, rect.x + 300, rect.y + 300);
+  for (int i = 0; i < 9; ++i) x11.Key("ctrl+Tab");
+  for (int i = 0; i < 9; ++i) x11.Key("ctrl+shift+Tab");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(RequestCounts(), once);
+
+  x11.RequestClose(window);
+  ExpectCleanExit(program);
+}
+
+enum class CloseRoute { CloseRequest, AltF4, WindowManagerClose, Term, Hangup, Interrupt };
+
+class ClosingTest : public ProgramTest, public testing::WithParamInterface<CloseRoute> {};
+
+TEST_P(ClosingTest, EndsThroughTheOneShutDownWithExitCodeZero) {
+  const CloseRoute route = GetParam();
+  std::unique_ptr<WindowManager> wm;
+  if (route == CloseRoute::AltF4 || route == CloseRoute::WindowManagerClose) {
+    wm = std::make_unique<WindowManager>(x11);
+  }
+  ProgramUnderTest program;
+  const Window window = StartAndWait(program);
+  ASSERT_NE(window, 0u);
+  switch (route) {
+    case CloseRoute::CloseRequest:
+      x11.RequestClose(window);
+      break;
+    case CloseRoute::AltF4: {
+      const ScreenRect rect = x11.Geometry(window);
+      x11.Click(1, rect.x + 300, rect.y + 300);  // the window manager gives it the focus
+      x11.Key("alt+F4");
+      break;
+    }
+    case CloseRoute::WindowManagerClose: {
+      TemporaryDirectory out;
+      const pid_t wmctrl = SpawnProcess({"wmctrl", "-c", kCaption},
+                                        {{"DISPLAY", TestEnvironment::Get().Display()}},
+                                        out.Path() + "/o", out.Path() + "/e");
+      EXPECT_EQ(WaitForExit(wmctrl, 10000), 0);
+      break;
+    }
+    case CloseRoute::Term: program.Signal(SIGTERM); break;
+    case CloseRoute::Hangup: program.Signal(SIGHUP); break;
+    case CloseRoute::Interrupt: program.Signal(SIGINT); break;
+  }
+  ExpectCleanExit(program);
+}
+
+std::string RouteName(const testing::TestParamInfo<CloseRoute>& info) {
+  static const char* const names[] = {"CloseRequest", "AltF4", "WindowManagerClose",
+                                      "Term",         "Hangup", "Interrupt"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, ClosingTest,
+                         testing::Values(CloseRoute::CloseRequest, CloseRoute::AltF4,
+                                         CloseRoute::WindowManagerClose, CloseRoute::Term,
+                                         CloseRoute::Hangup, CloseRoute::Interrupt),
+                         RouteName);
+
+TEST_F(ProgramTest, WithoutADisplayItPrintsTheLastChanceReportAndExitsWithOne) {
+  struct Case {
+    const char* display;
+    const char* message;
+  } cases[] = {{"", "There is no display to open\\."}, {":9999", "Cannot open display :9999\\."}};
+  for (const Case& c : cases) {
+    ProgramUnderTest program(std::map<std::string, std::string>{{"DISPLAY", c.display}});
+    const auto code = program.WaitForExit(20000);
+    ASSERT_TRUE(code.has_value()) << "it hangs without a display";
+    EXPECT_EQ(*code, 1);
+    const std::regex report(std::string("Exception EDisplayError in module verbolo at "
+                                        "[0-9A-F]{8}\\.\r\n") +
+                            c.message + "\r\n");
+    EXPECT_TRUE(std::regex_match(program.Stderr(), report)) << program.Stderr();
+  }
+  EXPECT_TRUE(Web().RequestedUris().empty());
+}
+
+}  // namespace

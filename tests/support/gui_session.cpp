@@ -1,0 +1,76 @@
+#include "tests/support/gui_session.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "app/application_title.h"
+#include "platform/application.h"
+#include "platform/text_encoding.h"
+#include "tests/support/process_tools.h"
+
+void StartApplication() {
+  if (Application->Initialized()) return;
+  Application->Initialize();
+  Application->SetTitle(DecodeGbk(app_title::kGbk));
+}
+
+bool PumpUntil(const std::function<bool()>& done, int timeout_ms) {
+  const auto deadline = Deadline(timeout_ms);
+  // A ticking source keeps the blocking loop from waiting past the deadline.
+  const guint tick = g_timeout_add(20, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; },
+                                   nullptr);
+  Application->ProcessMessagesUntil([&] { return done() || MillisecondsLeft(deadline) == 0; });
+  g_source_remove(tick);
+  return done();
+}
+
+void PumpFor(int milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+MainWindowUnderTest::MainWindowUnderTest() {
+  StartApplication();
+  Application->CreateForm(Form1);
+  if (!Form1) throw std::runtime_error("The main window was not created");
+}
+
+MainWindowUnderTest::~MainWindowUnderTest() {
+  delete static_cast<TComponent*>(Form1);
+  Form1 = nullptr;
+  PumpFor(50);
+}
+
+void MainWindowUnderTest::Show() {
+  Form1->show();
+  PumpUntil([] { return Form1->get_mapped(); }, 5000);
+  PumpFor(100);
+}
+
+ErrorBoxWatcher::ErrorBoxWatcher() { source_ = g_timeout_add(100, &ErrorBoxWatcher::Check, this); }
+
+ErrorBoxWatcher::~ErrorBoxWatcher() { g_source_remove(source_); }
+
+gboolean ErrorBoxWatcher::Check(gpointer self) {
+  auto* watcher = static_cast<ErrorBoxWatcher*>(self);
+  for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
+    auto* box = dynamic_cast<Gtk::MessageDialog*>(window);
+    if (!box || !box->get_mapped()) continue;
+    SeenErrorBox seen;
+    seen.caption = box->get_title();
+    seen.text = box->property_text().get_value();
+    seen.main_window_was_visible = Form1 && Form1->get_visible();
+    for (Gtk::Window* other : Gtk::Window::list_toplevels()) {
+      if (other != box && other->get_visible() && other->get_sensitive()) {
+        seen.other_windows_disabled = false;
+      }
+    }
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    auto* image = dynamic_cast<Gtk::Image*>(box->get_image());
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    seen.has_error_icon = image && image->property_icon_name().get_value() == "dialog-error";
+    seen.buttons = static_cast<int>(box->get_action_area()->get_children().size());
+    watcher->seen_.push_back(seen);
+    box->response(Gtk::RESPONSE_OK);
+  }
+  return G_SOURCE_CONTINUE;
+}

@@ -1,0 +1,77 @@
+// The main of gui and e2e test programs: sets up the test environment, points this process's
+// own environment at it (in-process tests start the toolkit and the engine here) and runs the
+// tests.
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "tests/support/test_environment.h"
+#include "tests/support/xvfb_server.h"
+
+namespace {
+class Environment final : public TestEnvironment {
+ public:
+  const std::string& Display() const override { return xvfb_.Display(); }
+  LoopbackWebServer& Web() override { return web_; }
+  const TemporaryDirectory& Home() const override { return home_; }
+
+ private:
+  XvfbServer xvfb_;
+  LoopbackWebServer web_;
+  TemporaryDirectory home_{"verbolo-home"};
+};
+
+Environment* current = nullptr;
+}  // namespace
+
+TestEnvironment& TestEnvironment::Get() {
+  if (!current) throw std::logic_error("The test environment is not set up");
+  return *current;
+}
+
+std::map<std::string, std::string> TestEnvironment::ProcessEnvironment(
+    const TemporaryDirectory& home) {
+  const std::string runtime = home.Sub("runtime");
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  return {
+      {"DISPLAY", Display()},
+      {"http_proxy", Web().ProxyAddress()},
+      {"HTTP_PROXY", Web().ProxyAddress()},
+      {"no_proxy", ""},
+      {"NO_PROXY", ""},
+      {"HOME", home.Path()},
+      {"XDG_DATA_HOME", home.Sub("data")},
+      {"XDG_CACHE_HOME", home.Sub("cache")},
+      {"XDG_CONFIG_HOME", home.Sub("config")},
+      {"XDG_RUNTIME_DIR", runtime},
+      {"WAYLAND_DISPLAY", ""},
+      {"GDK_BACKEND", "x11"},
+      // Without a GPU, some engine builds draw blank pages in compositing mode under Xvfb.
+      {"WEBKIT_DISABLE_COMPOSITING_MODE", "1"},
+      // Accessibility bus look-ups only slow start-up down where there is no session bus.
+      {"NO_AT_BRIDGE", "1"},
+  };
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // Processes orphaned by a program under test become ours, so none can escape unnoticed.
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+  auto environment = std::make_unique<Environment>();
+  current = environment.get();
+  for (const auto& [name, value] : environment->ProcessEnvironment(environment->Home())) {
+    if (value.empty()) {
+      unsetenv(name.c_str());
+    } else {
+      setenv(name.c_str(), value.c_str(), 1);
+    }
+  }
+  const int result = RUN_ALL_TESTS();
+  current = nullptr;
+  environment.reset();
+  return result;
+}

@@ -1,0 +1,58 @@
+// A test's own connection to the X server: finds windows, reads their geometry and
+// properties, sends real input through the XTest extension, asks windows to close and reads
+// pixels off the screen.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Pixel {
+  int red = 0, green = 0, blue = 0;
+};
+
+class X11Client {
+ public:
+  explicit X11Client(const std::string& display);
+  ~X11Client();
+  X11Client(const X11Client&) = delete;
+  X11Client& operator=(const X11Client&) = delete;
+
+  ::Display* Raw() const { return display_; }
+  Window Root() const;
+
+  // The first window (searching the whole tree) whose title is name, mapped or not as asked;
+  // waits up to timeout_ms for it to appear.
+  std::optional<Window> FindWindow(const std::string& name, int timeout_ms,
+                                   bool must_be_viewable = true);
+  bool WaitUntilGone(Window window, int timeout_ms);
+  bool Viewable(Window window);
+
+  ScreenRect Geometry(Window window);  // outer rectangle in root coordinates
+  std::string Title(Window window);    // _NET_WM_NAME, else WM_NAME
+  std::vector<unsigned long> CardinalProperty(Window window, const char* name,
+                                              const char* type = nullptr);
+  std::optional<Window> WindowProperty(Window window, const char* name);
+
+  // Real input, as from the keyboard and mouse.
+  void MovePointer(int x, int y);
+  void Button(unsigned button, bool press);
+  void Click(unsigned button, int x, int y, int count = 1);
+  // keys like "ctrl+Tab", "ctrl+shift+Tab", "alt+F4", "Menu", "shift+F10".
+  void Key(const std::string& combination);
+
+  // Sends the close request (WM_DELETE_WINDOW) a window manager sends when asked to close.
+  void RequestClose(Window window);
+
+  Pixel PixelAt(int x, int y);
+  void Sync();
+
+ private:
+  ::Display* display_;
+};

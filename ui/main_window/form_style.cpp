@@ -1,0 +1,38 @@
+#include "ui/main_window/form_style.h"
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+int DisplayPixelsPerInch(const Glib::RefPtr<Gdk::Screen>& screen) {
+  const double resolution = screen ? screen->get_resolution() : -1.0;
+  return resolution > 0 ? static_cast<int>(std::lround(resolution)) : 96;
+}
+
+Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form,
+                                                const FormProperties& properties,
+                                                int font_pixel_height) {
+  // The font is a Western user-interface face; Chinese glyphs come from the system's
+  // fallback. Sans-serif stands in where the stored face is not installed.
+  std::ostringstream css;
+  css << "#" << form.get_name() << " { font-family: \"" << properties.FontName
+      << "\", sans-serif; font-size: " << font_pixel_height << "px; background-color: rgb("
+      << int(properties.Color.red) << "," << int(properties.Color.green) << ","
+      << int(properties.Color.blue) << "); }";
+  auto provider = Gtk::CssProvider::create();
+  try {
+    provider->load_from_data(css.str());
+  } catch (const Glib::Error& error) {
+    throw std::runtime_error("The window style does not parse: " + error.what());
+  }
+  Gtk::StyleContext::add_provider_for_screen(form.get_screen(), provider,
+                                             GTK_STYLE_PROVIDER_PRIORITY_USER + 1);
+  return provider;
+}
+
+int MeasureDigitZeroHeight(Gtk::Widget& widget) {
+  Glib::RefPtr<Pango::Layout> layout = widget.create_pango_layout("0");
+  int width = 0, height = 0;
+  layout->get_pixel_size(width, height);
+  return height;
+}

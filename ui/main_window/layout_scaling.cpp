@@ -1,0 +1,24 @@
+#include "ui/main_window/layout_scaling.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+
+int MulDiv(int a, int b, int c) {
+  if (c == 0) throw std::domain_error("MulDiv by zero");
+  const std::int64_t product = static_cast<std::int64_t>(a) * b;
+  const std::int64_t half = std::llabs(c) / 2;
+  const bool negative = (product < 0) != (c < 0);
+  const std::int64_t magnitude = (std::llabs(product) + half) / std::llabs(c);
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+int ScaledFontHeight(int stored_font_height, int display_ppi, int layout_ppi) {
+  return MulDiv(stored_font_height, display_ppi, layout_ppi);
+}
+
+LayoutScale LayoutScaleFor(int display_ppi, int layout_ppi, int measured_text_height,
+                           int stored_text_height) {
+  if (display_ppi == layout_ppi || measured_text_height == stored_text_height) return {};
+  return {measured_text_height, stored_text_height};
+}
