@@ -1,0 +1,74 @@
+# Skin data: the entry tables and the container reader (verbolo_skin_data, free of GTK), the
+# build-time generator that draws the skin, and the generated container embedded as a GResource
+# (verbolo_skin_resources).
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+find_program(VERBOLO_GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
+
+add_library(verbolo_skin_data STATIC
+  ui/appearance/skin_bmp.cpp
+  ui/appearance/skin_bytes.cpp
+  ui/appearance/skin_color.cpp
+  ui/appearance/skin_container.cpp
+  ui/appearance/skin_data.cpp
+  ui/appearance/skin_entries.cpp
+  ui/appearance/skin_resource.cpp)
+target_include_directories(verbolo_skin_data PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(verbolo_skin_data PUBLIC PkgConfig::GLIB)
+
+add_executable(verbolo_skin_generator
+  tools/skin/control_drawings.cpp
+  tools/skin/main.cpp
+  tools/skin/palette.cpp
+  tools/skin/scroll_tab_drawings.cpp
+  tools/skin/skin_canvas.cpp
+  tools/skin/skin_drawings.cpp
+  tools/skin/skin_preview.cpp
+  tools/skin/skin_records.cpp
+  tools/skin/title_bar_drawings.cpp)
+target_link_libraries(verbolo_skin_generator PRIVATE verbolo_skin_data PkgConfig::CAIRO)
+
+set(VERBOLO_SKIN_DIR ${CMAKE_BINARY_DIR}/generated/skin)
+set(VERBOLO_SKIN_FILE ${VERBOLO_SKIN_DIR}/verbolo.skin)
+set(VERBOLO_SKIN_PREVIEW ${VERBOLO_SKIN_DIR}/skin_preview.png)
+add_custom_command(
+  OUTPUT ${VERBOLO_SKIN_FILE} ${VERBOLO_SKIN_PREVIEW}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VERBOLO_SKIN_DIR}
+  COMMAND verbolo_skin_generator ${VERBOLO_SKIN_FILE} --preview ${VERBOLO_SKIN_PREVIEW}
+  DEPENDS verbolo_skin_generator
+  COMMENT "Drawing the skin")
+add_custom_target(verbolo_skin_file DEPENDS ${VERBOLO_SKIN_FILE})
+
+set(VERBOLO_SKIN_GRESOURCE_XML ${CMAKE_SOURCE_DIR}/resources/skin/skin.gresource.xml)
+set(VERBOLO_SKIN_RESOURCE_C ${VERBOLO_SKIN_DIR}/skin_resources.c)
+add_custom_command(
+  OUTPUT ${VERBOLO_SKIN_RESOURCE_C}
+  COMMAND ${VERBOLO_GLIB_COMPILE_RESOURCES} --generate-source --c-name verbolo_skin
+          --sourcedir ${VERBOLO_SKIN_DIR} --target ${VERBOLO_SKIN_RESOURCE_C}
+          ${VERBOLO_SKIN_GRESOURCE_XML}
+  DEPENDS ${VERBOLO_SKIN_GRESOURCE_XML} ${VERBOLO_SKIN_FILE}
+  COMMENT "Embedding the skin")
+# An object library, so the resource's registering constructor is linked into every program
+# that uses it rather than dropped as an unreferenced archive member.
+add_library(verbolo_skin_resources OBJECT ${VERBOLO_SKIN_RESOURCE_C})
+target_link_libraries(verbolo_skin_resources PUBLIC PkgConfig::GLIB)
+
+if(VERBOLO_BUILD_TESTS)
+  verbolo_add_test(skin_color_test LABEL unit
+    SOURCES tests/unit/skin_color_test.cpp
+    LIBS verbolo_skin_data)
+  verbolo_add_test(skin_bmp_test LABEL unit
+    SOURCES tests/unit/skin_bmp_test.cpp
+    LIBS verbolo_skin_data)
+  verbolo_add_test(skin_container_test LABEL unit
+    SOURCES tests/unit/skin_container_test.cpp tests/unit/skin_test_records.cpp
+    LIBS verbolo_skin_data)
+  verbolo_add_test(skin_palette_test LABEL unit
+    SOURCES tests/unit/skin_palette_test.cpp tools/skin/palette.cpp
+    LIBS verbolo_skin_data)
+  verbolo_add_test(skin_generated_test LABEL unit
+    SOURCES tests/unit/skin_generated_test.cpp
+    LIBS verbolo_skin_data verbolo_skin_resources)
+  target_compile_definitions(skin_generated_test PRIVATE
+    VERBOLO_SKIN_FILE="${VERBOLO_SKIN_FILE}")
+  add_dependencies(skin_generated_test verbolo_skin_file)
+endif()

@@ -1,0 +1,24 @@
+// A complete, valid set of skin records with simple patterned bitmaps, for tests that need a
+// skin without drawing one, and helpers to take its container apart.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ui/appearance/skin_bmp.h"
+#include "ui/appearance/skin_container.h"
+
+// A bitmap of the image format's size and depth whose colour at (x, y) is PatternRgb(x, y)
+// (paletted depths use a 16-colour palette, so the colour repeats every 16 steps of x + 7 * y).
+SkinBitmap PatternBitmap(const SkinImageFormat& format);
+uint32_t PatternRgb(int x, int y);
+
+// Every entry of kSkinEntries with its table value, images as PatternBitmap, then the menu tick.
+std::vector<SkinRecord> PatternSkinRecords();
+
+// The record named `name` in records; fails the calling test when there is none.
+SkinRecord& RecordNamed(std::vector<SkinRecord>& records, std::string_view name);
+
+// Byte offset of each record's start in WriteSkinContainer(records).
+std::vector<size_t> RecordOffsets(const std::vector<SkinRecord>& records);

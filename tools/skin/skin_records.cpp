@@ -1,0 +1,53 @@
+// Turns the entry tables and the drawings into the skin container's records.
+#include "tools/skin/skin_records.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "tools/skin/skin_canvas.h"
+#include "tools/skin/skin_drawings.h"
+#include "ui/appearance/skin_bmp.h"
+
+namespace {
+
+const SkinDrawing& DrawingOf(const SkinEntry& entry) {
+  for (const SkinDrawing& drawing : SkinDrawings()) {
+    if (drawing.name == entry.name) return drawing;
+  }
+  throw std::logic_error("no drawing for skin image " + std::string(entry.name));
+}
+
+SkinRecord ImageRecord(const SkinEntry& entry, const std::vector<SkinRecord>& done) {
+  const SkinDrawing& drawing = DrawingOf(entry);
+  SkinRecord record{std::string(entry.name), SkinRecordKind::Image, {}};
+  if (!drawing.copy_of.empty()) {
+    for (const SkinRecord& earlier : done) {
+      if (earlier.name == drawing.copy_of) {
+        record.payload = earlier.payload;
+        return record;
+      }
+    }
+    throw std::logic_error(record.name + " copies " + std::string(drawing.copy_of) +
+                           ", which is not stored before it");
+  }
+  SkinCanvas canvas(entry.image);
+  drawing.draw(canvas.cr(), entry.image);
+  if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("drawing " + record.name +
+                             " failed: " + cairo_status_to_string(cairo_status(canvas.cr())));
+  }
+  record.payload = EncodeSkinBmp(canvas.ToBitmap(drawing.ground));
+  return record;
+}
+
+}  // namespace
+
+std::vector<SkinRecord> DrawSkinRecords() {
+  std::vector<SkinRecord> records;
+  for (const SkinEntry& entry : kSkinEntries) {
+    records.push_back(entry.kind == SkinEntryKind::Image ? ImageRecord(entry, records)
+                                                         : MakeSkinValueRecord(entry, entry.value));
+  }
+  records.push_back(ImageRecord(kMenuCheckedImage, records));
+  return records;
+}

@@ -1,0 +1,9 @@
+// Drawing every skin image and turning the entry tables into container records.
+#pragma once
+
+#include <vector>
+
+#include "ui/appearance/skin_container.h"
+
+// The records of the whole skin: the 46 entries in stored order, then the menu tick.
+std::vector<SkinRecord> DrawSkinRecords();

@@ -1,0 +1,13 @@
+// The skin built into the program: the generated container, embedded as a GResource by the
+// verbolo_skin_resources object library.
+#pragma once
+
+#include <string_view>
+
+#include "ui/appearance/skin_data.h"
+
+inline constexpr std::string_view kSkinResourcePath = "/com/verbolo/Verbolo/skin/verbolo.skin";
+
+// Reads the built-in skin. Throws ESkinDataError when the resource is not linked into the
+// program or does not hold a valid skin.
+SkinData LoadBuiltInSkin();
