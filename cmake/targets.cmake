@@ -10,6 +10,7 @@ add_library(verbolo_core STATIC
   platform/exceptions.cpp
   platform/multi_caster.cpp
   platform/text_encoding.cpp
+  ui/main_window/about_page_table.cpp
   ui/main_window/layout_scaling.cpp
   ui/main_window/page_table.cpp
   ui/panes/pane_table.cpp)
@@ -25,6 +26,7 @@ add_library(verbolo_platform STATIC
   platform/error_report.cpp
   platform/event_to_message.cpp
   platform/form.cpp
+  platform/static_controls.cpp
   platform/web_browser.cpp
   platform/window_tree.cpp)
 target_link_libraries(verbolo_platform PUBLIC verbolo_core PkgConfig::GTKMM PkgConfig::WEBKIT
@@ -32,6 +34,7 @@ target_link_libraries(verbolo_platform PUBLIC verbolo_core PkgConfig::GTKMM PkgC
 
 # The program's own windows and behaviour.
 add_library(verbolo_ui STATIC
+  ui/main_window/about_page.cpp
   ui/main_window/form1.cpp
   ui/main_window/form_style.cpp
   ui/panes/context_click_filter.cpp

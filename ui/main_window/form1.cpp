@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/main_window/about_page.h"
 #include "ui/main_window/form1_properties.h"
 #include "ui/main_window/form_style.h"
 #include "ui/main_window/page_table.h"
@@ -14,6 +15,7 @@ TForm1::TForm1(BaseObjectType* cobject, const Glib::RefPtr<Gtk::Builder>& builde
   set_name(kLayoutRoot);
   BindPages(builder);
   ApplyWindowStyle();
+  BindAboutPage();
   ApplicationEvents1 = new TApplicationEvents(this);
   ApplicationEvents1->SetName("ApplicationEvents1");
   ApplicationEvents1->OnMessage = [this](tagMSG& Msg, bool& Handled) {
@@ -63,6 +65,21 @@ void TForm1::ApplyWindowStyle() {
   style_ = InstallFormStyle(*this, kForm1Properties, font_pixel_height_);
   scale_ = LayoutScaleFor(display_ppi, kForm1Properties.PixelsPerInch,
                           MeasureDigitZeroHeight(*this), kForm1Properties.TextHeight);
+}
+
+void TForm1::BindAboutPage() {
+  const AboutPageElements about = BuildAboutPage(*TabSheet9, scale_);
+  auto element = [&](const char* name) { return about.by_name.at(name); };
+  GroupBox1 = static_cast<TGroupBox*>(element("GroupBox1"));
+  GroupBox2 = static_cast<TGroupBox*>(element("GroupBox2"));
+  GroupBox3 = static_cast<TGroupBox*>(element("GroupBox3"));
+  StaticText1 = static_cast<TStaticText*>(element("StaticText1"));
+  StaticText2 = static_cast<TStaticText*>(element("StaticText2"));
+  TLabel** labels[] = {&Label2, &Label3, &Label4, &Label5, &Label6,
+                       &Label7, &Label8, &Label9, &Label10};
+  for (std::size_t i = 0; i < std::size(labels); ++i) {
+    *labels[i] = static_cast<TLabel*>(element(("Label" + std::to_string(i + 2)).c_str()));
+  }
 }
 
 Gtk::EventBox& TForm1::Page(std::string_view name) const {

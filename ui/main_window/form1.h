@@ -8,6 +8,7 @@
 
 #include "platform/application_events.h"
 #include "platform/form.h"
+#include "platform/static_controls.h"
 #include "platform/tag_msg.h"
 #include "platform/web_browser.h"
 #include "ui/main_window/layout_scaling.h"
@@ -24,6 +25,9 @@ class TForm1 : public TForm {
       *TabSheet7, *TabSheet8, *TabSheet9;
   TWebBrowser *WebBrowser1, *WebBrowser2, *WebBrowser3, *WebBrowser4, *WebBrowser5,
       *WebBrowser6, *WebBrowser7, *WebBrowser8;
+  TGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
+  TStaticText *StaticText1, *StaticText2;
+  TLabel *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
   TApplicationEvents* ApplicationEvents1;
 
   // The creation handler: opens every pane's start address.
@@ -48,6 +52,7 @@ class TForm1 : public TForm {
  private:
   void BindPages(const Glib::RefPtr<Gtk::Builder>& builder);
   void ApplyWindowStyle();
+  void BindAboutPage();
   // Brings the next (or previous) page to the front, wrapping between the last and first.
   void SelectNextPage(bool forward);
 

@@ -1,0 +1,78 @@
+#include "platform/static_controls.h"
+
+TLabel::TLabel(const std::string& caption) : Gtk::Label(caption) {
+  set_xalign(0.0f);
+  set_yalign(0.0f);
+  set_line_wrap(false);
+  set_single_line_mode(true);
+  set_ellipsize(Pango::ELLIPSIZE_NONE);
+  set_selectable(false);
+  set_can_focus(false);
+  set_use_markup(false);
+  set_use_underline(false);
+}
+
+TStaticText::TStaticText(const std::string& caption) : text_(caption) {
+  set_visible_window(true);
+  set_can_focus(false);
+  text_.set_margin_start(kPadding);
+  text_.set_margin_end(kPadding);
+  text_.set_margin_top(kPadding);
+  text_.set_margin_bottom(kPadding);
+  add(text_);
+  text_.show();
+}
+
+TControlSurface::TControlSurface() { set_can_focus(false); }
+
+void TControlSurface::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  minimum = natural = 0;
+}
+
+void TControlSurface::get_preferred_height_vfunc(int& minimum, int& natural) const {
+  minimum = natural = 0;
+}
+
+TGroupBox::TGroupBox(const std::string& caption) : caption_(caption) {
+  // A window of its own clips the children to the box.
+  set_has_window(true);
+  set_can_focus(false);
+}
+
+// The box keeps its stored size whatever its children ask for.
+void TGroupBox::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  int width = -1, height = -1;
+  get_size_request(width, height);
+  minimum = natural = width > 0 ? width : 0;
+}
+
+void TGroupBox::get_preferred_height_vfunc(int& minimum, int& natural) const {
+  int width = -1, height = -1;
+  get_size_request(width, height);
+  minimum = natural = height > 0 ? height : 0;
+}
+
+bool TGroupBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+  auto style = get_style_context();
+  const int width = get_allocated_width();
+  const int height = get_allocated_height();
+  Glib::RefPtr<Pango::Layout> caption = create_pango_layout(caption_);
+  int caption_width = 0, caption_height = 0;
+  caption->get_pixel_size(caption_width, caption_height);
+  // The frame's top edge runs through the middle of the caption.
+  const double top = caption_height / 2 + 0.5;
+  const Gdk::RGBA line = style->get_color(style->get_state());
+  cr->save();
+  cr->set_source_rgba(line.get_red(), line.get_green(), line.get_blue(), 0.45);
+  cr->set_line_width(1.0);
+  cr->move_to(kCaptionLeft - 2, top);
+  cr->line_to(0.5, top);
+  cr->line_to(0.5, height - 0.5);
+  cr->line_to(width - 0.5, height - 0.5);
+  cr->line_to(width - 0.5, top);
+  cr->line_to(kCaptionLeft + caption_width + 2, top);
+  cr->stroke();
+  cr->restore();
+  style->render_layout(cr, kCaptionLeft, 0, caption);
+  return Gtk::Fixed::on_draw(cr);
+}
