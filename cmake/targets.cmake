@@ -39,7 +39,8 @@ add_library(verbolo_ui STATIC
   ui/main_window/form_style.cpp
   ui/panes/context_click_filter.cpp
   ui/panes/start_up_navigation.cpp)
-target_link_libraries(verbolo_ui PUBLIC verbolo_platform)
+# The window icon comes from cmake/features/icon_and_desktop.cmake.
+target_link_libraries(verbolo_ui PUBLIC verbolo_platform verbolo_window_icon)
 
 # Layouts and styles compiled into the binary. An OBJECT library, so that the resource
 # bundle's registration (a constructor in the generated file) is never dropped by the linker.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/appearance/window_icon.h"
 #include "ui/main_window/about_page.h"
 #include "ui/main_window/form1_properties.h"
 #include "ui/main_window/form_style.h"
@@ -103,6 +104,7 @@ TWebBrowser& TForm1::Pane(std::string_view name) const {
 void TForm1::Loaded() {
   const FormProperties& p = kForm1Properties;
   set_title(std::string(p.Caption));
+  set_icon_list(WindowIcons());
   set_resizable(p.Sizeable);
   set_default_size(p.Width, p.Height);
   move(p.Left, p.Top);

@@ -1,0 +1,143 @@
+# The program's icon, drawn at build time; the Windows resource script that carries it with the
+# version record and the manifest; the window icon bundle; and the Linux desktop files.
+
+pkg_check_modules(ICON_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft fontconfig)
+pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
+find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
+
+set(VERBOLO_RELEASE_DATE "2010-11-11" CACHE STRING
+  "date of this release, for the AppStream metainfo")
+
+# Icon and resource-script writers and their tables: no GTK, shared by the generators and tests.
+add_library(verbolo_icon_format STATIC
+  tools/icon/file_io.cpp
+  tools/icon/icon_bitmap.cpp
+  tools/icon/median_cut.cpp
+  tools/icon/rc_template.cpp)
+target_include_directories(verbolo_icon_format PUBLIC ${CMAKE_SOURCE_DIR}
+  ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(verbolo_icon_format PUBLIC PkgConfig::GLIB)
+
+add_executable(make_icon tools/icon/make_icon.cpp tools/icon/icon_artwork.cpp)
+target_link_libraries(make_icon PRIVATE verbolo_icon_format PkgConfig::ICON_CAIRO
+  PkgConfig::GDK_PIXBUF)
+add_executable(make_rc tools/icon/make_rc.cpp)
+target_link_libraries(make_rc PRIVATE verbolo_icon_format)
+
+# The Windows resource set (script, icon file, manifest) in one folder, as windres reads it.
+set(VERBOLO_WINDOWS_DIR ${CMAKE_BINARY_DIR}/generated/windows)
+set(VERBOLO_ICON_FILE ${VERBOLO_WINDOWS_DIR}/verbolo.ico)
+set(VERBOLO_RC_FILE ${VERBOLO_WINDOWS_DIR}/verbolo.rc)
+set(VERBOLO_MANIFEST_FILE ${VERBOLO_WINDOWS_DIR}/verbolo.manifest)
+# The icon's 32-bit pictures as PNGs, for the hicolor theme and the window icon bundle.
+set(VERBOLO_ICON_PNG_DIR ${CMAKE_BINARY_DIR}/generated/icon)
+set(VERBOLO_ICON_PNG_SIZES 16 32 48)
+set(VERBOLO_ICON_PNGS)
+foreach(size IN LISTS VERBOLO_ICON_PNG_SIZES)
+  list(APPEND VERBOLO_ICON_PNGS ${VERBOLO_ICON_PNG_DIR}/icon-${size}.png)
+endforeach()
+file(MAKE_DIRECTORY ${VERBOLO_WINDOWS_DIR} ${VERBOLO_ICON_PNG_DIR})
+
+add_custom_command(
+  OUTPUT ${VERBOLO_ICON_FILE} ${VERBOLO_ICON_PNGS}
+  COMMAND make_icon ${VERBOLO_ICON_FILE} ${VERBOLO_ICON_PNG_DIR}
+  DEPENDS make_icon
+  COMMENT "Drawing the program's icon")
+add_custom_command(
+  OUTPUT ${VERBOLO_RC_FILE}
+  COMMAND make_rc ${CMAKE_SOURCE_DIR}/resources/windows/verbolo.rc.in ${VERBOLO_RC_FILE}
+  DEPENDS make_rc ${CMAKE_SOURCE_DIR}/resources/windows/verbolo.rc.in
+  COMMENT "Writing the Windows resource script")
+configure_file(resources/windows/verbolo.manifest ${VERBOLO_MANIFEST_FILE} COPYONLY)
+add_custom_target(verbolo_icon ALL DEPENDS ${VERBOLO_ICON_FILE} ${VERBOLO_ICON_PNGS}
+  ${VERBOLO_RC_FILE})
+
+# The window's icons compiled into the binary. The loader asks this bundle by its getter, which
+# also keeps the linker from dropping the object out of the static library.
+set(VERBOLO_ICON_GRESOURCE_XML ${CMAKE_SOURCE_DIR}/resources/icon/icon.gresource.xml)
+set(VERBOLO_ICON_GRESOURCE_C ${CMAKE_BINARY_DIR}/generated/verbolo_icon_resources.c)
+set(VERBOLO_ICON_GRESOURCE_H ${CMAKE_BINARY_DIR}/generated/verbolo_icon_resources.h)
+add_custom_command(
+  OUTPUT ${VERBOLO_ICON_GRESOURCE_C} ${VERBOLO_ICON_GRESOURCE_H}
+  COMMAND ${GLIB_COMPILE_RESOURCES} --generate-source --c-name=verbolo_icon
+          --sourcedir=${VERBOLO_ICON_PNG_DIR} --target=${VERBOLO_ICON_GRESOURCE_C}
+          ${VERBOLO_ICON_GRESOURCE_XML}
+  COMMAND ${GLIB_COMPILE_RESOURCES} --generate-header --c-name=verbolo_icon
+          --sourcedir=${VERBOLO_ICON_PNG_DIR} --target=${VERBOLO_ICON_GRESOURCE_H}
+          ${VERBOLO_ICON_GRESOURCE_XML}
+  DEPENDS ${VERBOLO_ICON_GRESOURCE_XML} ${VERBOLO_ICON_PNGS}
+  COMMENT "Compiling the window icon resources")
+add_library(verbolo_icon_resources OBJECT ${VERBOLO_ICON_GRESOURCE_C})
+target_link_libraries(verbolo_icon_resources PRIVATE PkgConfig::GLIB)
+
+add_library(verbolo_window_icon STATIC ui/appearance/window_icon.cpp ${VERBOLO_ICON_GRESOURCE_H})
+target_include_directories(verbolo_window_icon PUBLIC ${CMAKE_SOURCE_DIR}
+  PRIVATE ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(verbolo_window_icon PUBLIC PkgConfig::GTKMM verbolo_icon_resources)
+
+# Desktop integration: menu entry, themed icon and software-centre entry.
+set(VERBOLO_APP_ID com.verbolo.Verbolo)
+set(VERBOLO_DESKTOP_FILE ${CMAKE_SOURCE_DIR}/resources/desktop/${VERBOLO_APP_ID}.desktop)
+set(VERBOLO_METAINFO_FILE ${CMAKE_BINARY_DIR}/generated/desktop/${VERBOLO_APP_ID}.metainfo.xml)
+configure_file(resources/desktop/${VERBOLO_APP_ID}.metainfo.xml.in ${VERBOLO_METAINFO_FILE} @ONLY)
+install(FILES ${VERBOLO_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${VERBOLO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN LISTS VERBOLO_ICON_PNG_SIZES)
+  install(FILES ${VERBOLO_ICON_PNG_DIR}/icon-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${VERBOLO_APP_ID}.png)
+endforeach()
+
+if(VERBOLO_BUILD_TESTS)
+  # Missing tools make the tests fail with the package to install, rather than skip them.
+  find_program(VERBOLO_WINDRES i686-w64-mingw32-windres)
+  find_program(VERBOLO_DESKTOP_FILE_VALIDATE desktop-file-validate)
+  find_program(VERBOLO_APPSTREAMCLI appstreamcli)
+
+  verbolo_add_test(median_cut_test LABEL unit
+    SOURCES tests/unit/median_cut_test.cpp
+    LIBS verbolo_icon_format)
+  verbolo_add_test(rc_template_test LABEL unit
+    SOURCES tests/unit/rc_template_test.cpp
+    LIBS verbolo_icon_format)
+
+  verbolo_add_test(icon_file_test LABEL unit
+    SOURCES tests/unit/icon_file_test.cpp tests/unit/ico_reader.cpp
+    LIBS verbolo_icon_format)
+  target_compile_definitions(icon_file_test PRIVATE VERBOLO_ICON_FILE="${VERBOLO_ICON_FILE}")
+  add_dependencies(icon_file_test verbolo_icon)
+
+  verbolo_add_test(windows_resources_test LABEL unit
+    SOURCES tests/unit/windows_resources_test.cpp tests/unit/ico_reader.cpp
+            tests/unit/res_reader.cpp tests/unit/version_info_reader.cpp
+    LIBS verbolo_icon_format)
+  target_compile_definitions(windows_resources_test PRIVATE
+    VERBOLO_WINDRES="${VERBOLO_WINDRES}"
+    VERBOLO_RC_FILE="${VERBOLO_RC_FILE}"
+    VERBOLO_ICON_FILE="${VERBOLO_ICON_FILE}"
+    VERBOLO_MANIFEST_FILE="${VERBOLO_MANIFEST_FILE}")
+  add_dependencies(windows_resources_test verbolo_icon)
+
+  verbolo_add_test(window_icon_test LABEL unit
+    SOURCES tests/unit/window_icon_test.cpp tests/unit/ico_reader.cpp
+    LIBS verbolo_window_icon verbolo_icon_format)
+  target_compile_definitions(window_icon_test PRIVATE VERBOLO_ICON_FILE="${VERBOLO_ICON_FILE}")
+
+  add_test(NAME desktop_file_validate_test
+    COMMAND ${CMAKE_COMMAND} -DTOOL=${VERBOLO_DESKTOP_FILE_VALIDATE}
+            -DPACKAGE=desktop-file-utils -DFILE=${VERBOLO_DESKTOP_FILE}
+            -P ${CMAKE_SOURCE_DIR}/tests/unit/run_validator.cmake)
+  add_test(NAME metainfo_validate_test
+    COMMAND ${CMAKE_COMMAND} -DTOOL=${VERBOLO_APPSTREAMCLI} -DPACKAGE=appstream
+            -DOPTIONS=validate,--no-net -DFILE=${VERBOLO_METAINFO_FILE}
+            -P ${CMAKE_SOURCE_DIR}/tests/unit/run_validator.cmake)
+  string(JOIN "," icon_sizes ${VERBOLO_ICON_PNG_SIZES})
+  add_test(NAME install_layout_test
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+            -DWORK_DIR=${CMAKE_BINARY_DIR}/install_layout_test -DAPP_ID=${VERBOLO_APP_ID}
+            "-DBINDIR=${CMAKE_INSTALL_BINDIR}" "-DDATADIR=${CMAKE_INSTALL_DATADIR}"
+            -DICON_SIZES=${icon_sizes}
+            -P ${CMAKE_SOURCE_DIR}/tests/unit/install_layout_check.cmake)
+  set_tests_properties(desktop_file_validate_test metainfo_validate_test install_layout_test
+    PROPERTIES LABELS unit TIMEOUT 60)
+endif()
