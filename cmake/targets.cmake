@@ -28,19 +28,27 @@ add_library(verbolo_platform STATIC
   platform/form.cpp
   platform/static_controls.cpp
   platform/web_browser.cpp
+  platform/widget_tag.cpp
   platform/window_tree.cpp)
 target_link_libraries(verbolo_platform PUBLIC verbolo_core PkgConfig::GTKMM PkgConfig::WEBKIT
   PkgConfig::X11)
 
 # The program's own windows and behaviour.
 add_library(verbolo_ui STATIC
+  ui/appearance/skin_engine.cpp
+  ui/appearance/skin_look.cpp
+  ui/appearance/skin_title_bar.cpp
+  ui/appearance/skin_window_menu.cpp
+  ui/appearance/skinned_window.cpp
+  ui/appearance/tab_control_skin.cpp
+  ui/appearance/window_commands.cpp
   ui/main_window/about_page.cpp
   ui/main_window/form1.cpp
   ui/main_window/form_style.cpp
   ui/panes/context_click_filter.cpp
   ui/panes/start_up_navigation.cpp)
-# The window icon comes from cmake/features/icon_and_desktop.cmake.
-target_link_libraries(verbolo_ui PUBLIC verbolo_platform verbolo_window_icon)
+# The skin data and the window icon come from their fragments in cmake/features/.
+target_link_libraries(verbolo_ui PUBLIC verbolo_platform verbolo_skin_data verbolo_window_icon)
 
 # Layouts and styles compiled into the binary. An OBJECT library, so that the resource
 # bundle's registration (a constructor in the generated file) is never dropped by the linker.
@@ -64,8 +72,10 @@ target_link_libraries(verbolo_resources PRIVATE PkgConfig::GLIB)
 
 # Everything the program is made of, for the executable and the in-process tests alike.
 add_library(verbolo_program INTERFACE)
-target_link_libraries(verbolo_program INTERFACE verbolo_ui verbolo_resources)
-target_sources(verbolo_program INTERFACE $<TARGET_OBJECTS:verbolo_resources>)
+target_link_libraries(verbolo_program INTERFACE verbolo_ui verbolo_resources
+  verbolo_skin_resources)
+target_sources(verbolo_program INTERFACE $<TARGET_OBJECTS:verbolo_resources>
+  $<TARGET_OBJECTS:verbolo_skin_resources>)
 
 add_executable(verbolo app/project1.cpp platform/program_main.cpp)
 target_link_libraries(verbolo PRIVATE verbolo_program)

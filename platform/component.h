@@ -16,6 +16,9 @@ class TComponent : public TObject {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
+  // A number the program may attach to a component; the class library gives it no meaning.
+  int Tag = 0;
+
   // Called once the layout that created the component has been read completely.
   virtual void Loaded() {}
 

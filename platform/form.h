@@ -25,6 +25,10 @@ class TForm : public Gtk::Window, public TComponent {
   void Close();
 
   TNotifyEvent OnCreate;
+  // Layout settings that a skin may switch off. Stored positions are scaled only while the
+  // layout loads, so switching Scaled off later changes nothing on screen.
+  bool Scaled = true;
+  bool AutoScroll = true;
 
  protected:
   TForm(BaseObjectType* cobject, const Glib::RefPtr<Gtk::Builder>& builder);

@@ -52,6 +52,16 @@ void TGroupBox::get_preferred_height_vfunc(int& minimum, int& natural) const {
   minimum = natural = height > 0 ? height : 0;
 }
 
+void TGroupBox::SetFrameColors(const Gdk::RGBA& frame, const Gdk::RGBA& ground) {
+  frame_colors_ = {frame, ground};
+  queue_draw();
+}
+
+void TGroupBox::ClearFrameColors() {
+  frame_colors_.reset();
+  queue_draw();
+}
+
 bool TGroupBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   auto style = get_style_context();
   const int width = get_allocated_width();
@@ -61,9 +71,19 @@ bool TGroupBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   caption->get_pixel_size(caption_width, caption_height);
   // The frame's top edge runs through the middle of the caption.
   const double top = caption_height / 2 + 0.5;
-  const Gdk::RGBA line = style->get_color(style->get_state());
   cr->save();
-  cr->set_source_rgba(line.get_red(), line.get_green(), line.get_blue(), 0.45);
+  if (frame_colors_) {
+    const Gdk::RGBA& ground = frame_colors_->second;
+    cr->set_source_rgb(ground.get_red(), ground.get_green(), ground.get_blue());
+    // Only the box's own rectangle: the context is not clipped to it.
+    cr->rectangle(0, 0, width, height);
+    cr->fill();
+    const Gdk::RGBA& line = frame_colors_->first;
+    cr->set_source_rgb(line.get_red(), line.get_green(), line.get_blue());
+  } else {
+    const Gdk::RGBA line = style->get_color(style->get_state());
+    cr->set_source_rgba(line.get_red(), line.get_green(), line.get_blue(), 0.45);
+  }
   cr->set_line_width(1.0);
   cr->move_to(kCaptionLeft - 2, top);
   cr->line_to(0.5, top);

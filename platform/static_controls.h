@@ -6,7 +6,9 @@
 
 #include <gtkmm.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 // Text on one line, never wrapped or shortened, sized to its whole caption (trailing spaces
 // included) and drawn from its left edge.
@@ -43,6 +45,12 @@ class TGroupBox : public Gtk::Fixed {
   explicit TGroupBox(const std::string& caption);
   const std::string& Caption() const { return caption_; }
 
+  // A look of fixed colours (as a skin gives): a solid frame line and the caption on the box's
+  // ground. Without it the box follows the theme.
+  void SetFrameColors(const Gdk::RGBA& frame, const Gdk::RGBA& ground);
+  void ClearFrameColors();
+  bool HasFrameColors() const { return frame_colors_.has_value(); }
+
   // Where the caption starts, from the box's left edge.
   static constexpr int kCaptionLeft = 8;
 
@@ -53,4 +61,5 @@ class TGroupBox : public Gtk::Fixed {
 
  private:
   std::string caption_;
+  std::optional<std::pair<Gdk::RGBA, Gdk::RGBA>> frame_colors_;
 };

@@ -60,7 +60,10 @@ TEST_F(MainWindowTest, LayoutHoldsThePagesPanesAndComponentsInOrder) {
   EXPECT_EQ(width, 751);
   EXPECT_EQ(height, 576);
 
-  ASSERT_EQ(form->get_child(), form->PageControl1) << "the page control fills the window";
+  // The page control fills the window's client area (inside the skin's frame).
+  SkinnedWindow* skin = form->suiSkinEngine1->SkinOf(*form);
+  ASSERT_NE(skin, nullptr);
+  ASSERT_EQ(form->PageControl1->get_parent(), &skin->ClientArea());
   ASSERT_EQ(form->PageControl1->get_n_pages(), 9);
   for (const PageRow& row : kPageTable) {
     Gtk::Widget* page = form->PageControl1->get_nth_page(row.position - 1);
@@ -88,12 +91,12 @@ TEST_F(MainWindowTest, WindowOpensAtItsPlaceWithoutAMaximiseButton) {
   EXPECT_EQ(rect.y, 193);
   EXPECT_EQ(rect.width, 751);
   EXPECT_EQ(rect.height, 576);
-  // Motif hints: flags, functions, decorations. Decorations "all" with maximise listed means
-  // all but maximise.
+  // The skin draws the whole frame: the window manager is asked for no decorations at all.
   const auto hints = x11.CardinalProperty(xid, "_MOTIF_WM_HINTS");
   ASSERT_GE(hints.size(), 3u);
   EXPECT_TRUE(hints[0] & 2) << "decorations are given";
-  EXPECT_EQ(hints[2], static_cast<unsigned long>(GDK_DECOR_ALL | GDK_DECOR_MAXIMIZE));
+  EXPECT_EQ(hints[2], 0u);
+  EXPECT_FALSE(form->suiSkinEngine1->SkinOf(*form)->TitleBar().Buttons().maximize);
   // The application window (the windows' group leader) carries the application title.
   const auto leader = x11.WindowProperty(xid, "WM_CLIENT_LEADER");
   ASSERT_TRUE(leader);
@@ -191,9 +194,11 @@ TEST_F(MainWindowTest, PageControlAndPanesKeepFillingTheWindowWhenResized) {
   form.Show();
   for (auto [width, height] : {std::pair{600, 400}, std::pair{980, 720}, std::pair{751, 576}}) {
     form->resize(width, height);
+    // The client area is the window less the skin's title bar (23) and border (4 a side).
     auto filled = [&, width = width, height = height] {
       const Gtk::Allocation control = form->PageControl1->get_allocation();
-      return control.get_width() == width && control.get_height() == height;
+      return form->get_allocated_width() == width && form->get_allocated_height() == height &&
+             control.get_width() == width - 8 && control.get_height() == height - 27;
     };
     EXPECT_TRUE(PumpUntil(filled, 5000)) << width << "x" << height;
     PumpFor(100);

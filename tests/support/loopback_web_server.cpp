@@ -36,9 +36,13 @@ h1{color:#336abc;font-size:20px;margin:8px}</style></head>
     x.open('GET', '/__report?' + q, true);
     x.send();
   }
-  ['mousedown', 'mouseup', 'click', 'dblclick', 'auxclick', 'contextmenu'].forEach(function (k) {
-    document.addEventListener(k, function (e) { report(k, e); }, true);
-  });
+  ['mousedown', 'mouseup', 'click', 'dblclick', 'auxclick', 'contextmenu', 'wheel'].forEach(
+      function (k) { document.addEventListener(k, function (e) { report(k, e); }, true); });
+  // Only the first move is reported: enough to show moves arrive, without a flood.
+  document.addEventListener('mousemove', function first(e) {
+    document.removeEventListener('mousemove', first, true);
+    report('mousemove', e);
+  }, true);
   window.addEventListener('load', function () { report('load'); });
 })();
 </script></body></html>
@@ -111,6 +115,11 @@ void LoopbackWebServer::SetPage(const std::string& uri, PageSpec spec) {
   pages_[uri] = std::move(spec);
 }
 
+void LoopbackWebServer::ResetPage(const std::string& uri) {
+  std::lock_guard lock(mutex_);
+  pages_.erase(uri);
+}
+
 void LoopbackWebServer::Serve(void* raw) {
   auto* message = static_cast<SoupServerMessage*>(raw);
   GUri* uri = soup_server_message_get_uri(message);
@@ -142,14 +151,94 @@ void LoopbackWebServer::Serve(void* raw) {
   {
     std::lock_guard lock(mutex_);
     auto found = pages_.find(absolute);
-    spec = found != pages_.end() ? found->second : PageSpec{200, "", ""};
+    spec = found != pages_.end() ? found->second : PageSpec{.content_type = ""};
   }
+  const std::string authorization =
+      request.headers.count("Authorization") ? request.headers["Authorization"] : "";
+  Record(std::move(request));
+  if (spec.drop_connection) {
+    GIOStream* stream = soup_server_message_steal_connection(message);
+    g_io_stream_close(stream, nullptr, nullptr);
+    g_object_unref(stream);
+    return;
+  }
+  const std::string path = g_uri_get_path(uri);
+  if (spec.delay_ms <= 0) {
+    Answer(message, spec, path, authorization);
+    return;
+  }
+  struct Delayed {
+    LoopbackWebServer* server;
+    SoupServerMessage* message;
+    PageSpec spec;
+    std::string path, authorization;
+  };
+  soup_server_message_pause(message);
+  auto* delayed = new Delayed{this, message, spec, path, authorization};
+  g_object_ref(message);
+  GSource* timer = g_timeout_source_new(static_cast<guint>(spec.delay_ms));
+  g_source_set_callback(
+      timer,
+      [](gpointer data) -> gboolean {
+        auto* d = static_cast<Delayed*>(data);
+        d->server->Answer(d->message, d->spec, d->path, d->authorization);
+        soup_server_message_unpause(d->message);
+        return G_SOURCE_REMOVE;
+      },
+      delayed,
+      [](gpointer data) {
+        auto* d = static_cast<Delayed*>(data);
+        g_object_unref(d->message);
+        delete d;
+      });
+  g_source_attach(timer, static_cast<GMainContext*>(context_));
+  g_source_unref(timer);
+}
+
+void LoopbackWebServer::Answer(void* raw, const PageSpec& given, const std::string& path,
+                               const std::string& authorization) {
+  auto* message = static_cast<SoupServerMessage*>(raw);
+  PageSpec spec = given;
   if (spec.content_type.empty()) {
     spec.content_type = "text/html; charset=utf-8";
-    spec.body = StandardPage(g_uri_get_path(uri));
+    spec.body = StandardPage(path);
   }
-  Record(std::move(request));
+  SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
+  if (!spec.basic_credentials.empty()) {
+    gchar* encoded = g_base64_encode(
+        reinterpret_cast<const guchar*>(spec.basic_credentials.data()),
+        spec.basic_credentials.size());
+    const bool signed_in = authorization == std::string("Basic ") + encoded;
+    g_free(encoded);
+    if (!signed_in) {
+      soup_message_headers_append(headers, "WWW-Authenticate",
+                                  ("Basic realm=\"" + spec.realm + "\"").c_str());
+      soup_server_message_set_status(message, 401, nullptr);
+      static constexpr char kDenied[] = "<html><body>denied</body></html>";
+      soup_server_message_set_response(message, "text/html", SOUP_MEMORY_STATIC, kDenied,
+                                       sizeof kDenied - 1);
+      return;
+    }
+  }
+  for (const auto& [name, value] : spec.headers) {
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
+  }
   soup_server_message_set_status(message, static_cast<guint>(spec.status), nullptr);
+  if (spec.cut_short) {
+    soup_message_headers_set_content_type(headers, spec.content_type.c_str(), nullptr);
+    soup_message_headers_set_content_length(headers, static_cast<goffset>(spec.body.size() * 2));
+    soup_message_body_append(soup_server_message_get_response_body(message), SOUP_MEMORY_COPY,
+                             spec.body.data(), spec.body.size());
+    // Once what there is has gone out, the connection ends without the rest.
+    g_signal_connect(message, "wrote-body-data",
+                     G_CALLBACK(+[](SoupServerMessage* m, guint, gpointer) {
+                       GIOStream* stream = soup_server_message_steal_connection(m);
+                       g_io_stream_close(stream, nullptr, nullptr);
+                       g_object_unref(stream);
+                     }),
+                     nullptr);
+    return;
+  }
   soup_server_message_set_response(message, spec.content_type.c_str(), SOUP_MEMORY_COPY,
                                    spec.body.data(), spec.body.size());
 }

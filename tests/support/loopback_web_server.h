@@ -1,7 +1,8 @@
 // A web server and HTTP proxy on 127.0.0.1 for tests. The program under test reaches it as
 // its proxy (http_proxy), so every request arrives with its absolute address, which the server
 // records. Unless a test sets a page of its own, every address serves a small page whose
-// script reports its load and every mouse and context-menu event back to /__report.
+// script reports its load, every mouse button, wheel and context-menu event and the first
+// mouse move back to /__report.
 #pragma once
 
 #include <chrono>
@@ -21,7 +22,8 @@ struct RecordedRequest {
 };
 
 struct PageReport {
-  std::string kind;  // load, mousedown, mouseup, click, dblclick, auxclick, contextmenu
+  // load, mousedown, mouseup, click, dblclick, auxclick, contextmenu, wheel, mousemove
+  std::string kind;
   std::string page;  // the reporting page's address
   int button = -1;
   int detail = 0;
@@ -30,7 +32,19 @@ struct PageReport {
 struct PageSpec {
   int status = 200;
   std::string content_type = "text/html; charset=utf-8";
-  std::string body;
+  std::string body{};
+  // Extra response headers, e.g. Content-Disposition.
+  std::vector<std::pair<std::string, std::string>> headers{};
+  // Answers only after this long (a server that does not answer, within a test's bounds).
+  int delay_ms = 0;
+  // Closes the connection without any answer.
+  bool drop_connection = false;
+  // Sends the headers and body with a length promising more, then closes the connection.
+  bool cut_short = false;
+  // "user:password": without matching Basic credentials the answer is 401 asking for them
+  // in realm.
+  std::string basic_credentials{};
+  std::string realm = "Verbolo test";
 };
 
 class LoopbackWebServer {
@@ -45,6 +59,8 @@ class LoopbackWebServer {
 
   // Serves spec for this absolute address (query included) instead of the standard page.
   void SetPage(const std::string& uri, PageSpec spec);
+  // Serves the standard page for this address again.
+  void ResetPage(const std::string& uri);
   // The standard page: Chinese text, a style sheet and the reporting script.
   static std::string StandardPage(const std::string& title);
 
@@ -58,6 +74,8 @@ class LoopbackWebServer {
 
  private:
   void Serve(void* message);
+  void Answer(void* message, const PageSpec& spec, const std::string& path,
+              const std::string& authorization);
   void Record(RecordedRequest request);
   void Record(PageReport report);
 

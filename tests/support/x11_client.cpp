@@ -2,6 +2,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 #include <sstream>
@@ -53,6 +55,28 @@ bool X11Client::Viewable(Window window) {
   XWindowAttributes attributes;
   return XGetWindowAttributes(display_, window, &attributes) &&
          attributes.map_state == IsViewable;
+}
+
+std::vector<Window> X11Client::MappedPopups() {
+  std::vector<Window> popups;
+  Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  XSync(display_, False);
+  // A pop-up may be destroyed between the listing and the look at it: not an error here.
+  auto* previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  if (XQueryTree(display_, Root(), &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; ++i) {
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display_, children[i], &attributes) &&
+          attributes.override_redirect && attributes.map_state == IsViewable) {
+        popups.push_back(children[i]);
+      }
+    }
+    if (children) XFree(children);
+  }
+  XSync(display_, False);
+  XSetErrorHandler(previous);
+  return popups;
 }
 
 std::optional<Window> X11Client::FindWindow(const std::string& name, int timeout_ms,
@@ -170,6 +194,37 @@ void X11Client::Key(const std::string& combination) {
   }
   for (auto it = codes.rbegin(); it != codes.rend(); ++it) {
     XTestFakeKeyEvent(display_, *it, False, CurrentTime);
+    XFlush(display_);
+    Pause(15);
+  }
+  Pause(50);
+}
+
+void X11Client::Hold(const std::string& key, bool press) {
+  std::string name = key;
+  if (key == "ctrl") name = "Control_L";
+  if (key == "shift") name = "Shift_L";
+  if (key == "alt") name = "Alt_L";
+  const KeySym sym = XStringToKeysym(name.c_str());
+  const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display_, sym);
+  if (code == 0) throw std::invalid_argument("No key produces " + key);
+  XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
+  XFlush(display_);
+  Pause(15);
+}
+
+void X11Client::Type(const std::string& text) {
+  for (const char c : text) {
+    const KeySym sym = static_cast<unsigned char>(c);  // Latin-1 keysyms equal their codes
+    const KeyCode code = XKeysymToKeycode(display_, sym);
+    if (code == 0) throw std::invalid_argument(std::string("No key types ") + c);
+    // The character is on the key's shifted level when the unshifted one differs.
+    const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != sym;
+    const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+    if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
     XFlush(display_);
     Pause(15);
   }

@@ -33,6 +33,9 @@ class X11Client {
                                    bool must_be_viewable = true);
   bool WaitUntilGone(Window window, int timeout_ms);
   bool Viewable(Window window);
+  // The viewable override-redirect windows at the top of the tree: pop-ups such as menus,
+  // which are placed and shown without a window manager.
+  std::vector<Window> MappedPopups();
 
   ScreenRect Geometry(Window window);  // outer rectangle in root coordinates
   std::string Title(Window window);    // _NET_WM_NAME, else WM_NAME
@@ -46,6 +49,11 @@ class X11Client {
   void Click(unsigned button, int x, int y, int count = 1);
   // keys like "ctrl+Tab", "ctrl+shift+Tab", "alt+F4", "Menu", "shift+F10".
   void Key(const std::string& combination);
+  // Presses or releases one key ("ctrl", "shift", "alt" or a key name), for holding a
+  // modifier across other input.
+  void Hold(const std::string& key, bool press);
+  // Types printable ASCII text, with Shift where a character needs it.
+  void Type(const std::string& text);
 
   // Sends the close request (WM_DELETE_WINDOW) a window manager sends when asked to close.
   void RequestClose(Window window);

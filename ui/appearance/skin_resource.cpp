@@ -7,7 +7,7 @@
 
 #include "ui/appearance/skin_data_error.h"
 
-SkinData LoadBuiltInSkin() {
+std::vector<uint8_t> BuiltInSkinContainer() {
   g_autoptr(GError) error = nullptr;
   g_autoptr(GBytes) bytes = g_resources_lookup_data(std::string(kSkinResourcePath).c_str(),
                                                     G_RESOURCE_LOOKUP_FLAGS_NONE, &error);
@@ -17,5 +17,7 @@ SkinData LoadBuiltInSkin() {
   }
   gsize size = 0;
   const auto* data = static_cast<const uint8_t*>(g_bytes_get_data(bytes, &size));
-  return SkinData({data, size});
+  return std::vector<uint8_t>(data, data + size);
 }
+
+SkinData LoadBuiltInSkin() { return SkinData(BuiltInSkinContainer()); }

@@ -2,7 +2,9 @@
 // verbolo_skin_resources object library.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "ui/appearance/skin_data.h"
 
@@ -11,3 +13,5 @@ inline constexpr std::string_view kSkinResourcePath = "/com/verbolo/Verbolo/skin
 // Reads the built-in skin. Throws ESkinDataError when the resource is not linked into the
 // program or does not hold a valid skin.
 SkinData LoadBuiltInSkin();
+// The built-in skin's container bytes, as stored.
+std::vector<uint8_t> BuiltInSkinContainer();

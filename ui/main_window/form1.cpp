@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/appearance/skin_resource.h"
 #include "ui/appearance/window_icon.h"
 #include "ui/main_window/about_page.h"
 #include "ui/main_window/form1_properties.h"
@@ -22,6 +23,11 @@ TForm1::TForm1(BaseObjectType* cobject, const Glib::RefPtr<Gtk::Builder>& builde
   ApplicationEvents1->OnMessage = [this](tagMSG& Msg, bool& Handled) {
     ApplicationEvents1Message(Msg, Handled);
   };
+  // The skin engine is the layout's last component; it attaches the skin once loading is done.
+  suiSkinEngine1 = new TsuiSkinEngine(this);
+  suiSkinEngine1->SetName("suiSkinEngine1");
+  suiSkinEngine1->Apply(kSuiSkinEngine1Settings);
+  suiSkinEngine1->SetSkinData(BuiltInSkinContainer());
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
 }
 
@@ -112,9 +118,9 @@ void TForm1::Loaded() {
 
 void TForm1::on_realize() {
   TForm::on_realize();
-  // The window has minimise and close but no maximise button; maximising through the window
-  // manager stays possible, as the window is sizeable.
-  if (!kForm1Properties.HasMaximizeButton) {
+  // Without the skin, the system frame has minimise and close but no maximise button;
+  // maximising through the window manager stays possible, as the window is sizeable.
+  if (get_decorated() && !kForm1Properties.HasMaximizeButton) {
     get_window()->set_decorations(Gdk::DECOR_ALL | Gdk::DECOR_MAXIMIZE);
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/static_controls.h"
 #include "platform/tag_msg.h"
 #include "platform/web_browser.h"
+#include "ui/appearance/skin_engine.h"
 #include "ui/main_window/layout_scaling.h"
 
 class TForm1 : public TForm {
@@ -29,6 +30,7 @@ class TForm1 : public TForm {
   TStaticText *StaticText1, *StaticText2;
   TLabel *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
   TApplicationEvents* ApplicationEvents1;
+  TsuiSkinEngine* suiSkinEngine1;
 
   // The creation handler: opens every pane's start address.
   void FormCreate(TObject* Sender);

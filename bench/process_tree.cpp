@@ -1,0 +1,96 @@
+#include "bench/process_tree.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+// The fields of /proc/PID/stat after the command name, which may itself hold spaces.
+bool StatFields(pid_t pid, std::vector<std::string>& fields) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const auto close_paren = line.rfind(')');
+  if (close_paren == std::string::npos) return false;
+  std::istringstream rest(line.substr(close_paren + 1));
+  fields.clear();
+  for (std::string field; rest >> field;) fields.push_back(field);
+  // fields[0] is stat field 3 (state); utime..cstime are fields 14..17.
+  return fields.size() >= 15;
+}
+}  // namespace
+
+std::vector<pid_t> ProcessTreeOf(pid_t root) {
+  std::map<pid_t, pid_t> parent_of;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::vector<std::string> fields;
+    if (StatFields(std::stoi(name), fields)) parent_of[std::stoi(name)] = std::stoi(fields[1]);
+  }
+  std::vector<pid_t> tree;
+  if (parent_of.count(root)) tree.push_back(root);
+  for (const auto& [pid, ppid] : parent_of) {
+    // Bounded by the number of processes, in case the table changed while it was read.
+    pid_t p = ppid;
+    for (std::size_t steps = 0; p > 1 && steps < parent_of.size(); ++steps) {
+      if (p == root) {
+        tree.push_back(pid);
+        break;
+      }
+      const auto up = parent_of.find(p);
+      p = up == parent_of.end() ? 0 : up->second;
+    }
+  }
+  return tree;
+}
+
+bool TryReadCpu(pid_t pid, CpuTime& out) {
+  std::vector<std::string> fields;
+  if (!StatFields(pid, fields)) return false;
+  out.own_ticks = std::stoll(fields[11]) + std::stoll(fields[12]);
+  out.children_ticks = std::stoll(fields[13]) + std::stoll(fields[14]);
+  return true;
+}
+
+CpuTime ReadCpu(pid_t pid) {
+  CpuTime cpu;
+  if (!TryReadCpu(pid, cpu)) {
+    throw std::runtime_error("Cannot read the CPU time of process " + std::to_string(pid));
+  }
+  return cpu;
+}
+
+long long TreeCpuTicks(pid_t root) {
+  long long total = 0;
+  for (pid_t pid : ProcessTreeOf(root)) {
+    CpuTime cpu;
+    if (TryReadCpu(pid, cpu)) total += cpu.own_ticks + cpu.children_ticks;
+  }
+  return total;
+}
+
+long long TreePssKib(pid_t root) {
+  long long total = 0;
+  for (pid_t pid : ProcessTreeOf(root)) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    // A zombie or a process that just ended has no memory left to count.
+    for (std::string line; std::getline(rollup, line);) {
+      if (line.rfind("Pss:", 0) == 0) {
+        total += std::stoll(line.substr(4));
+        break;
+      }
+    }
+  }
+  return total;
+}
+
+double TicksToMilliseconds(long long ticks) {
+  static const long ticks_per_second = sysconf(_SC_CLK_TCK);
+  return 1000.0 * static_cast<double>(ticks) / static_cast<double>(ticks_per_second);
+}

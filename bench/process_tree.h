@@ -1,0 +1,29 @@
+// What the benchmark reads about a program's process tree from /proc: its members, their CPU
+// time and their proportional memory.
+#pragma once
+
+#include <sys/types.h>
+
+#include <vector>
+
+// root and every process whose parent chain leads to it, zombies included (a zombie still
+// holds its CPU time until its parent reaps it, and then the parent holds it).
+std::vector<pid_t> ProcessTreeOf(pid_t root);
+
+struct CpuTime {
+  long long own_ticks = 0;       // utime + stime of the process itself
+  long long children_ticks = 0;  // cutime + cstime: its children that it has reaped
+};
+
+// Throws if the process has gone; callers that race with exits use TryReadCpu.
+CpuTime ReadCpu(pid_t pid);
+bool TryReadCpu(pid_t pid, CpuTime& out);
+
+// CPU of the whole tree so far: every member's own time plus what it reaped, so a child
+// that exits and is reaped by a member still counts.
+long long TreeCpuTicks(pid_t root);
+
+// Sum of the members' Pss (smaps_rollup), in KiB.
+long long TreePssKib(pid_t root);
+
+double TicksToMilliseconds(long long ticks);

@@ -1,0 +1,63 @@
+// The benchmark's yardstick: a plain GTK 3 window with a notebook of eight WebKitGTK views that
+// open the same eight addresses as Verbolo's panes, page 2 in front, and nothing else.
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <signal.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "ui/main_window/page_table.h"
+#include "ui/panes/pane_table.h"
+
+namespace {
+constexpr int kWidth = 751;
+constexpr int kHeight = 576;
+
+gboolean Quit(gpointer) {
+  gtk_main_quit();
+  return G_SOURCE_REMOVE;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  gtk_init(&argc, &argv);
+  // Same engine set-up as Verbolo where it changes the process tree: the web-process sandbox
+  // (extra helper processes) is on unless running as root, where it cannot start.
+  if (geteuid() != 0) {
+    webkit_web_context_set_sandbox_enabled(webkit_web_context_get_default(), TRUE);
+  }
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "Reference browser");
+  gtk_window_set_default_size(GTK_WINDOW(window), kWidth, kHeight);
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  // The benchmark ends each program with SIGTERM; leave through the loop as Verbolo does.
+  g_unix_signal_add(SIGTERM, Quit, nullptr);
+
+  GtkWidget* notebook = gtk_notebook_new();
+  gtk_container_add(GTK_CONTAINER(window), notebook);
+  WebKitWebView* views[kPaneTable.size()] = {};
+  for (const PageRow& page : kPageTable) {
+    if (page.pane.empty()) continue;  // the about page holds no view
+    GtkWidget* view = webkit_web_view_new();
+    gtk_notebook_append_page(GTK_NOTEBOOK(notebook), view,
+                             gtk_label_new(std::string(page.caption).c_str()));
+    for (const PaneRow& pane : kPaneTable) {
+      if (pane.pane == page.pane) views[pane.order - 1] = WEBKIT_WEB_VIEW(view);
+    }
+  }
+  // Requests go out in the same order as Verbolo's.
+  for (const PaneRow& pane : kPaneTable) {
+    const std::u16string address = PaneAddress(pane);
+    webkit_web_view_load_uri(views[pane.order - 1],
+                             std::string(address.begin(), address.end()).c_str());
+  }
+
+  gtk_widget_show_all(window);
+  // A notebook only brings a visible child to the front, hence after showing.
+  gtk_notebook_set_current_page(GTK_NOTEBOOK(notebook), 1);
+  gtk_main();
+  return 0;
+}

@@ -1,0 +1,75 @@
+// The skin ready to draw with: its colours resolved (system colours against the current GTK
+// theme) and its bitmaps as cairo surfaces, with the drawing helpers every skinned part uses.
+#pragma once
+
+#include <gtkmm.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <string_view>
+
+#include "ui/appearance/skin_data.h"
+
+struct SkinColors {
+  Gdk::RGBA form_background, form_border, control_border, title_font, inactive_title_font;
+  Gdk::RGBA menu_background, menu_font, menu_bar, menu_selected_background,
+      menu_selected_border, menu_selected_font;
+};
+
+struct SkinMetrics {
+  int title_bar_height = 0;      // TitleBarLeftImage's height
+  int icon_left = 0;             // TitleBarButtonLeftOffsetInt + 4
+  int button_top = 0;            // TitleBarButtonTopInt (also the icon's top)
+  int button_right_inset = 0;    // -TitleBarButtonRightOffsetInt
+  int button_size = 0;           // one cell of TitleBarButtonImage
+  int button_gap = 2;
+  int border_line = 0;           // FormBorderWidthInt
+  int border = 4;                // line plus band: where the client area begins
+  int top_corner_diameter = 0;   // FormRoundCornerInt
+  int bottom_corner_diameter = 0;
+  int min_width = 0;             // FormMinWidthInt
+  int min_height = 66;
+  int caption_left_with_icon = 27;
+  int caption_left_without_icon = 5;
+};
+
+// The states of a title-bar button, in cell order.
+enum class SkinButtonState { Normal = 0, Hot = 1, Pressed = 2 };
+// Title-bar buttons by their first cell in TitleBarButtonImage.
+enum class TitleButton { Help = 4, Maximize = 7, Restore = 10, Minimize = 13, Close = 16 };
+
+// Maps a system colour index to the current theme's colour.
+SkinRgb ThemeSystemColor(int index);
+
+class SkinLook {
+ public:
+  explicit SkinLook(SkinData data);
+
+  const SkinData& Data() const { return data_; }
+  const SkinColors& Colors() const { return colors_; }
+  const SkinMetrics& Metrics() const { return metrics_; }
+
+  // The image of an entry (one cell of it when cell is given, counted from 1).
+  Cairo::RefPtr<Cairo::ImageSurface> Surface(std::string_view entry, int cell = 0) const;
+  Cairo::RefPtr<Cairo::ImageSurface> TitleButtonSurface(TitleButton button,
+                                                        SkinButtonState state) const;
+
+ private:
+  SkinData data_;
+  SkinColors colors_;
+  SkinMetrics metrics_;
+  mutable std::map<std::pair<std::string, int>, Cairo::RefPtr<Cairo::ImageSurface>> surfaces_;
+};
+
+// Draws image over the rectangle: the given left/right/top/bottom margins of the image are kept
+// at their size, the middle stretched.
+void DrawStretched(const Cairo::RefPtr<Cairo::Context>& cr,
+                   const Cairo::RefPtr<Cairo::ImageSurface>& image, double x, double y,
+                   double width, double height, int keep_left, int keep_right, int keep_top = 0,
+                   int keep_bottom = 0);
+
+void SetSourceColor(const Cairo::RefPtr<Cairo::Context>& cr, const Gdk::RGBA& color);
+Gdk::RGBA ToRgba(SkinRgb rgb);
+std::string CssColor(const Gdk::RGBA& color);

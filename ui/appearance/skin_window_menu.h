@@ -1,0 +1,37 @@
+// The skin's window menu, shared by every window the engine skins: minimise, maximise/restore,
+// a separator and close, each enabled only when the window shows the matching button.
+#pragma once
+
+#include <gtkmm.h>
+
+#include <string>
+
+#include "ui/appearance/window_commands.h"
+
+struct WindowMenuCaptions {
+  std::string minimize, maximize, close;  // "&" marks the access key
+};
+
+// "Mi&nimize" becomes "Mi_nimize"; a literal underscore is doubled.
+std::string MnemonicLabel(const std::string& caption);
+
+class TSkinWindowMenu : public Gtk::Menu {
+ public:
+  explicit TSkinWindowMenu(const WindowMenuCaptions& captions);
+
+  // Opens the menu for window at a point on the screen.
+  void Open(Gtk::Window& window, const WindowButtons& buttons, int root_x, int root_y);
+
+  Gtk::MenuItem& MinimizeItem() { return minimize_; }
+  Gtk::MenuItem& MaximizeItem() { return maximize_; }
+  Gtk::MenuItem& CloseItem() { return close_; }
+  Gtk::Window* Target() const { return target_; }
+
+ private:
+  void Run(WindowCommand command);
+
+  Gtk::MenuItem minimize_, maximize_, close_;
+  Gtk::SeparatorMenuItem separator_;
+  Gtk::Window* target_ = nullptr;
+  sigc::connection target_gone_;
+};
