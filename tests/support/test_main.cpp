@@ -9,17 +9,29 @@
 #include <memory>
 
 #include "tests/support/test_environment.h"
+#include "tests/support/x11_resources.h"
 #include "tests/support/xvfb_server.h"
 
 namespace {
+// The display's pixels per inch for this test program: VERBOLO_TEST_DPI, else 96.
+int TestDpi() {
+  const char* dpi = std::getenv("VERBOLO_TEST_DPI");
+  return dpi && *dpi ? std::atoi(dpi) : 96;
+}
+
 class Environment final : public TestEnvironment {
  public:
+  Environment() {
+    // GTK takes the display's resolution from the Xft.dpi resource, as a desktop sets it.
+    if (TestDpi() != 96) SetXftDpi(xvfb_.Display(), TestDpi());
+  }
+
   const std::string& Display() const override { return xvfb_.Display(); }
   LoopbackWebServer& Web() override { return web_; }
   const TemporaryDirectory& Home() const override { return home_; }
 
  private:
-  XvfbServer xvfb_;
+  XvfbServer xvfb_{1280, 1024, TestDpi()};
   LoopbackWebServer web_;
   TemporaryDirectory home_{"verbolo-home"};
 };

@@ -31,12 +31,14 @@ SkinRgb FromRgba(const Gdk::RGBA& c) {
 SkinRgb ThemeSystemColor(int index) {
   for (const SystemColorSource& source : kSystemColors) {
     if (source.index != index) continue;
-    // A plain window's style context sees the theme's named colours.
-    Gtk::Window probe;
+    // A style context for a plain window sees the theme's named colours; no window is needed.
+    auto style = Gtk::StyleContext::create();
+    Gtk::WidgetPath path;
+    path.path_append_type(Gtk::Window::get_type());
+    style->set_path(path);
+    style->set_screen(Gdk::Screen::get_default());
     Gdk::RGBA color;
-    if (probe.get_style_context()->lookup_color(source.theme_color, color)) {
-      return FromRgba(color);
-    }
+    if (style->lookup_color(source.theme_color, color)) return FromRgba(color);
     return source.fallback;
   }
   throw ESkinDataError("The skin names system colour " + std::to_string(index) +
