@@ -15,6 +15,7 @@
 
 #include "bench/process_tree.h"
 #include "tests/support/process_tools.h"
+#include "tests/support/program_environment.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/x11_client.h"
 #include "tests/support/xvfb_server.h"
@@ -37,29 +38,6 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
 
 // The variables the tests give the program: this X server, the loopback proxy, and a home
 // with its own XDG folders, so no run sees another's caches or the user's data.
-std::map<std::string, std::string> RunEnvironment(const std::string& display,
-                                                  const std::string& proxy,
-                                                  const TemporaryDirectory& home) {
-  const std::string runtime = home.Sub("runtime");
-  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-  return {
-      {"DISPLAY", display},
-      {"http_proxy", proxy},
-      {"HTTP_PROXY", proxy},
-      {"no_proxy", ""},
-      {"NO_PROXY", ""},
-      {"HOME", home.Path()},
-      {"XDG_DATA_HOME", home.Sub("data")},
-      {"XDG_CACHE_HOME", home.Sub("cache")},
-      {"XDG_CONFIG_HOME", home.Sub("config")},
-      {"XDG_RUNTIME_DIR", runtime},
-      {"WAYLAND_DISPLAY", ""},
-      {"GDK_BACKEND", "x11"},
-      {"WEBKIT_DISABLE_COMPOSITING_MODE", "1"},
-      {"NO_AT_BRIDGE", "1"},
-  };
-}
-
 std::optional<unsigned long> WindowPid(Display* display, Window window) {
   Atom type;
   int format;
@@ -152,7 +130,7 @@ RunMeasurement MeasureRun(const std::string& binary, LoopbackWebServer& server,
 
   const auto exec_time = Clock::now();
   const pid_t pid =
-      SpawnProcess({binary}, RunEnvironment(xvfb.Display(), server.ProxyAddress(), home),
+      SpawnProcess({binary}, ProgramEnvironment(xvfb.Display(), server.ProxyAddress(), home),
                    home.Path() + "/stdout.txt", home.Path() + "/stderr.txt");
   RunMeasurement result;
   try {

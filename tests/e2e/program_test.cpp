@@ -12,21 +12,12 @@
 #include "tests/support/program_under_test.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/x11_client.h"
+#include "ui/panes/pane_table.h"
 
 namespace {
 
 constexpr char kCaption[] = "Verbolo 3.0.2 Beta 2 20101111.2222";
 constexpr char kTitle[] = "Verbolo英语聊天室 3.0 Beta 2";
-const std::set<std::string> kStartAddresses = {
-    "http://quorril.com/m",
-    "http://www.verbolo.com/verbolo/",
-    "http://www.verbolo.com/wap/index-wap2.php?cat=65",
-    "http://www.verbolo.com/verbolo/music30.html",
-    "http://www.verbolo.com/verbolo/radio.html",
-    "http://www.verbolo.com/wap/index-wap2.php?p=84",
-    "http://www.verbolo.com/wap/index-wap2.php?p=851",
-    "http://www.verbolo.com/wap/index-wap2.php?p=557",
-};
 
 LoopbackWebServer& Web() { return TestEnvironment::Get().Web(); }
 
@@ -100,7 +91,7 @@ TEST_F(ProgramTest, OpensItsWindowLoadsEveryPaneOnceAndSwitchesPagesWithoutReloa
   EXPECT_EQ(x11.Title(*leader), kTitle);
 
   std::map<std::string, int> once;
-  for (const std::string& uri : kStartAddresses) once[uri] = 1;
+  for (const PaneRow& row : kPaneTable) once[PaneAddressText(row)] = 1;
   EXPECT_EQ(RequestCounts(), once);
 
   // Round the whole page row with the keyboard and back: nothing loads again.

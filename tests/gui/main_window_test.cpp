@@ -20,11 +20,9 @@
 
 namespace {
 
-std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
-
 std::vector<std::string> PaneAddresses() {
   std::vector<std::string> uris;
-  for (const PaneRow& row : kPaneTable) uris.push_back(Narrow(PaneAddress(row)));
+  for (const PaneRow& row : kPaneTable) uris.push_back(PaneAddressText(row));
   return uris;
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
-
 class StartUpFailureTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -61,7 +59,7 @@ TEST_P(NavigateFailureTest, ReportsOnceLoadsTheRowsBeforeAndOpensTheWindow) {
 
   std::set<std::string> before, after;
   for (const PaneRow& row : kPaneTable) {
-    (row.order < failing.row ? before : after).insert(Narrow(PaneAddress(row)));
+    (row.order < failing.row ? before : after).insert(PaneAddressText(row));
   }
   form.Show();
   EXPECT_TRUE(PumpUntil([&] { return Requested().size() >= before.size(); }, 30000));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/support/program_environment.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/x11_resources.h"
 #include "tests/support/xvfb_server.h"
@@ -46,26 +47,7 @@ TestEnvironment& TestEnvironment::Get() {
 
 std::map<std::string, std::string> TestEnvironment::ProcessEnvironment(
     const TemporaryDirectory& home) {
-  const std::string runtime = home.Sub("runtime");
-  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-  return {
-      {"DISPLAY", Display()},
-      {"http_proxy", Web().ProxyAddress()},
-      {"HTTP_PROXY", Web().ProxyAddress()},
-      {"no_proxy", ""},
-      {"NO_PROXY", ""},
-      {"HOME", home.Path()},
-      {"XDG_DATA_HOME", home.Sub("data")},
-      {"XDG_CACHE_HOME", home.Sub("cache")},
-      {"XDG_CONFIG_HOME", home.Sub("config")},
-      {"XDG_RUNTIME_DIR", runtime},
-      {"WAYLAND_DISPLAY", ""},
-      {"GDK_BACKEND", "x11"},
-      // Without a GPU, some engine builds draw blank pages in compositing mode under Xvfb.
-      {"WEBKIT_DISABLE_COMPOSITING_MODE", "1"},
-      // Accessibility bus look-ups only slow start-up down where there is no session bus.
-      {"NO_AT_BRIDGE", "1"},
-  };
+  return ProgramEnvironment(Display(), Web().ProxyAddress(), home);
 }
 
 int main(int argc, char** argv) {

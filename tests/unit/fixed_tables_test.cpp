@@ -14,8 +14,6 @@
 
 namespace {
 
-std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
-
 TEST(PaneTable, OpensTheFixedAddressesInPaneOrder) {
   const char* expected[] = {
       "http://quorril.com/m",
@@ -31,7 +29,9 @@ TEST(PaneTable, OpensTheFixedAddressesInPaneOrder) {
   for (std::size_t i = 0; i < kPaneTable.size(); ++i) {
     EXPECT_EQ(kPaneTable[i].order, static_cast<int>(i + 1));
     EXPECT_EQ(kPaneTable[i].pane, "WebBrowser" + std::to_string(i + 1));
-    EXPECT_EQ(Narrow(PaneAddress(kPaneTable[i])), expected[i]);
+    EXPECT_EQ(PaneAddressText(kPaneTable[i]), expected[i]);
+    const std::string text = expected[i];
+    EXPECT_EQ(PaneAddress(kPaneTable[i]), std::u16string(text.begin(), text.end()));
   }
 }
 

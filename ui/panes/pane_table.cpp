@@ -12,8 +12,12 @@ std::string SiteHost(Site site) {
   return {};
 }
 
+std::string PaneAddressText(const PaneRow& row) {
+  return "http://" + SiteHost(row.site) + std::string(row.path_and_query);
+}
+
 std::u16string PaneAddress(const PaneRow& row) {
-  const std::string address = "http://" + SiteHost(row.site) + std::string(row.path_and_query);
+  const std::string address = PaneAddressText(row);
   // Every address is plain ASCII, so each byte is one UTF-16 unit.
   return std::u16string(address.begin(), address.end());
 }

@@ -29,5 +29,7 @@ inline constexpr std::array<PaneRow, 8> kPaneTable{{
 // The community site is addressed by its bare domain, the product site as "www." + domain.
 std::string SiteHost(Site site);
 
-// "http://" + host + path and query, as UTF-16, the form in which a pane takes an address.
+// "http://" + host + path and query.
+std::string PaneAddressText(const PaneRow& row);
+// The same as UTF-16, the form in which a pane takes an address.
 std::u16string PaneAddress(const PaneRow& row);
