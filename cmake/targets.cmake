@@ -21,6 +21,20 @@ target_link_libraries(verbolo_core PUBLIC PkgConfig::GLIB ${CMAKE_DL_LIBS})
 # reports, browser panes.
 add_library(verbolo_platform STATIC
   platform/application.cpp
+  platform/browser/accelerators.cpp
+  platform/browser/authentication.cpp
+  platform/browser/browser_view.cpp
+  platform/browser/crash_page.cpp
+  platform/browser/dialog_support.cpp
+  platform/browser/download_name.cpp
+  platform/browser/downloads.cpp
+  platform/browser/file_chooser.cpp
+  platform/browser/find_dialog.cpp
+  platform/browser/new_window.cpp
+  platform/browser/page_commands.cpp
+  platform/browser/permission_requests.cpp
+  platform/browser/script_dialogs.cpp
+  platform/browser/view_settings.cpp
   platform/browser_control_faults.cpp
   platform/browser_engine.cpp
   platform/error_report.cpp

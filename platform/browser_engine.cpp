@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "platform/browser/downloads.h"
+#include "platform/browser/view_settings.h"
+
 namespace {
 constexpr char kProgramFolder[] = "verbolo";
 std::unique_ptr<BrowserEngine> instance;
@@ -23,11 +26,10 @@ BrowserEngine& BrowserEngine::Instance() {
 void BrowserEngine::Release() { instance.reset(); }
 
 BrowserEngine::BrowserEngine()
-    : data_dir_(UserFolder(g_get_user_data_dir())),
-      cache_dir_(UserFolder(g_get_user_cache_dir())) {
-  WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
-      "base-data-directory", data_dir_.c_str(), "base-cache-directory", cache_dir_.c_str(),
-      nullptr);
+    : data_dir_(UserFolder(g_get_user_data_dir())), cache_dir_(UserFolder(g_get_user_cache_dir())) {
+  WebKitWebsiteDataManager* data =
+      webkit_website_data_manager_new("base-data-directory", data_dir_.c_str(),
+                                      "base-cache-directory", cache_dir_.c_str(), nullptr);
   context_ = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
 
@@ -40,6 +42,12 @@ BrowserEngine::BrowserEngine()
   webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(context_),
                                                cookies.c_str(),
                                                WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+
+  settings_ = NewBrowserSettings();
+  WatchDownloads(context_);
 }
 
-BrowserEngine::~BrowserEngine() { g_clear_object(&context_); }
+BrowserEngine::~BrowserEngine() {
+  g_clear_object(&settings_);
+  g_clear_object(&context_);
+}

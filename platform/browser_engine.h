@@ -1,6 +1,6 @@
 // The one browser engine context that all panes share: where the engine keeps its data (per
 // user, under the XDG data and cache folders, named for the program), persistent cookies, and
-// the web-process sandbox.
+// the web-process sandbox, the settings every view shares and the watch over downloads.
 #pragma once
 
 #include <webkit2/webkit2.h>
@@ -15,6 +15,7 @@ class BrowserEngine {
   static void Release();
 
   WebKitWebContext* Context() const { return context_; }
+  WebKitSettings* Settings() const { return settings_; }
   const std::string& DataDirectory() const { return data_dir_; }
   const std::string& CacheDirectory() const { return cache_dir_; }
   bool SandboxEnabled() const { return sandbox_enabled_; }
@@ -30,4 +31,5 @@ class BrowserEngine {
   std::string cache_dir_;
   bool sandbox_enabled_ = false;
   WebKitWebContext* context_ = nullptr;
+  WebKitSettings* settings_ = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/browser/browser_view.h"
 #include "platform/browser_control_faults.h"
-#include "platform/browser_engine.h"
 #include "platform/error_text.h"
 
 namespace {
@@ -17,9 +17,9 @@ std::string Utf16ToUtf8(const std::u16string& text) {
   if (!utf8) {
     const std::string why = error->message;
     g_error_free(error);
-    throw EOleException(OleExceptionMessage("The address is not valid text: " + why,
-                                            result_codes::E_INVALIDARG),
-                        result_codes::E_INVALIDARG);
+    throw EOleException(
+        OleExceptionMessage("The address is not valid text: " + why, result_codes::E_INVALIDARG),
+        result_codes::E_INVALIDARG);
   }
   return std::string(utf8.get(), static_cast<std::size_t>(written));
 }
@@ -29,9 +29,9 @@ void CheckAddress(const std::string& url) {
   if (g_uri_is_valid(url.c_str(), G_URI_FLAGS_NONE, &error)) return;
   const std::string why = error->message;
   g_error_free(error);
-  throw EOleException(OleExceptionMessage("The address is not valid: " + why,
-                                          result_codes::E_INVALIDARG),
-                      result_codes::E_INVALIDARG);
+  throw EOleException(
+      OleExceptionMessage("The address is not valid: " + why, result_codes::E_INVALIDARG),
+      result_codes::E_INVALIDARG);
 }
 }  // namespace
 
@@ -46,7 +46,8 @@ TWebBrowser::~TWebBrowser() { ReleaseControl(); }
 
 void TWebBrowser::SetUpControl() {
   if (view_) return;
-  auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(BrowserEngine::Instance().Context()));
+  // A complete browser: keys, windows, downloads, dialogs and the rest come with the view.
+  WebKitWebView* view = NewBrowserView();
   g_object_ref_sink(view);
   const auto& faults = CurrentBrowserControlFaults();
   if (faults.set_up) {
@@ -57,21 +58,26 @@ void TWebBrowser::SetUpControl() {
       throw EOleSysError(*code);
     }
   }
-  gtk_container_add(GTK_CONTAINER(gobj()), GTK_WIDGET(view));
-  gtk_widget_show(GTK_WIDGET(view));
-  g_object_unref(view);  // the container holds it now
+  // The view loads without a window; it joins the pane when the pane gets its window.
   view_ = view;
-  // The container may destroy the view before this object goes (when the window is torn down).
-  g_object_add_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
   offers_interface_ = !(faults.lacks_interface && faults.lacks_interface(ComponentName()));
+  if (get_realized()) AttachView();
+}
+
+void TWebBrowser::AttachView() {
+  if (!view_ || gtk_widget_get_parent(GTK_WIDGET(view_))) return;
+  gtk_container_add(GTK_CONTAINER(gobj()), GTK_WIDGET(view_));
+  gtk_widget_show(GTK_WIDGET(view_));
 }
 
 void TWebBrowser::ReleaseControl() {
   if (!view_) return;
   WebKitWebView* view = view_;
-  g_object_remove_weak_pointer(G_OBJECT(view), reinterpret_cast<gpointer*>(&view_));
   view_ = nullptr;
+  // The pane's own reference keeps the view until here, even if the window's teardown has
+  // destroyed it already; destroying twice is harmless.
   gtk_widget_destroy(GTK_WIDGET(view));
+  g_object_unref(view);
 }
 
 WebKitWebView* TWebBrowser::DefaultInterface() {
@@ -86,8 +92,7 @@ void TWebBrowser::Navigate(const std::u16string& URL) {
   const auto& faults = CurrentBrowserControlFaults();
   if (faults.navigate) {
     if (const std::optional<NavigateFailure> failure = faults.navigate(ComponentName(), url)) {
-      throw EOleException(OleExceptionMessage(failure->description, failure->code),
-                          failure->code);
+      throw EOleException(OleExceptionMessage(failure->description, failure->code), failure->code);
     }
   }
   CheckAddress(url);
@@ -104,6 +109,7 @@ GtkWidget* TWebBrowser::Handle() {
   }
   // Realising the pane realises its parents first; a page that is not in front stays hidden.
   gtk_widget_realize(GTK_WIDGET(gobj()));
+  AttachView();
   gtk_widget_realize(GTK_WIDGET(view_));
   if (failure == WindowFailure::NoWindow || !gtk_widget_get_window(GTK_WIDGET(view_))) {
     throw EOleError("Could not obtain OLE control window handle");
@@ -118,4 +124,5 @@ bool TWebBrowser::HandleAllocated() const {
 void TWebBrowser::on_realize() {
   Gtk::EventBox::on_realize();
   SetUpControl();
+  AttachView();
 }

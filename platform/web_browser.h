@@ -1,6 +1,7 @@
 // TWebBrowser: a browser pane. It is a container with a window of its own that hosts one web
 // view of the shared engine. The view is created when the pane is first used or first given
-// its window (set-up), and becomes visible inside the pane's window when that is realised.
+// its window (set-up), loads without a window, and enters the pane when the pane's window is
+// created: when its page is first shown, or when someone asks for the pane's window.
 #pragma once
 
 #include <gtkmm.h>
@@ -37,8 +38,9 @@ class TWebBrowser : public Gtk::EventBox {
 
  private:
   void SetUpControl();
+  void AttachView();
   void ReleaseControl();
 
-  WebKitWebView* view_ = nullptr;   // the control, owned by this container once set up
+  WebKitWebView* view_ = nullptr;  // the control once set up; this pane holds a reference
   bool offers_interface_ = false;
 };

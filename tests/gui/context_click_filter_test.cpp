@@ -108,6 +108,9 @@ class ContextClickFilterTest : public testing::Test {
 TEST_F(ContextClickFilterTest, MarksOnlyRightButtonMessagesAimedInsideTheFirstPane) {
   MainWindowUnderTest form;
   form.Show();
+  // A pane's view joins it when the pane gets its window; give the panes named below theirs.
+  form->WebBrowser1->Handle();
+  form->WebBrowser8->Handle();
   struct Target {
     const char* name;
     GtkWidget* hwnd;
@@ -159,6 +162,7 @@ TEST_F(ContextClickFilterTest, RightClickOnPage2BeforePage1WasShownPassesAndHide
   ShowAndWaitForPage(form, second);
   ASSERT_EQ(form->PageControl1->get_current_page(), 1);
   ASSERT_FALSE(form->TabSheet1->get_mapped()) << "page 1 was never shown";
+  ASSERT_FALSE(form->WebBrowser1->HandleAllocated()) << "so the first pane has no window yet";
 
   const auto [x, y] = ScreenCentre(ViewIn(*form->WebBrowser2));
   x11.Click(3, x, y);

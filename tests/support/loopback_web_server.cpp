@@ -2,6 +2,7 @@
 
 #include <libsoup/soup.h>
 
+#include <algorithm>
 #include <future>
 #include <stdexcept>
 
@@ -239,8 +240,81 @@ void LoopbackWebServer::Answer(void* raw, const PageSpec& given, const std::stri
                      nullptr);
     return;
   }
+  if (spec.stream_bytes > 0 && !spec.body.empty()) {
+    Stream(message, spec);
+    return;
+  }
   soup_server_message_set_response(message, spec.content_type.c_str(), SOUP_MEMORY_COPY,
                                    spec.body.data(), spec.body.size());
+}
+
+void LoopbackWebServer::Stream(void* raw, const PageSpec& spec) {
+  auto* message = static_cast<SoupServerMessage*>(raw);
+  // Owned by the stream until the message finishes (sent, or the client went away); the
+  // finished handler takes the timer and the other handler down with it, so no callback ever
+  // sees a message that is gone.
+  struct Streamed {
+    SoupServerMessage* message;
+    GMainContext* context;
+    std::string chunk;
+    std::size_t left;
+    int interval_ms;
+    GSource* timer = nullptr;
+    void StopTimer() {
+      if (!timer) return;
+      g_source_destroy(timer);
+      g_source_unref(timer);
+      timer = nullptr;
+    }
+    void SendNext() {
+      SoupMessageBody* body = soup_server_message_get_response_body(message);
+      if (left == 0) {
+        soup_message_body_complete(body);
+      } else {
+        const std::size_t size = std::min(left, chunk.size());
+        soup_message_body_append(body, SOUP_MEMORY_COPY, chunk.data(), size);
+        left -= size;
+      }
+      soup_server_message_unpause(message);
+    }
+  };
+  auto* s = new Streamed{message, static_cast<GMainContext*>(context_), spec.body,
+                         spec.stream_bytes, spec.stream_interval_ms};
+  g_object_ref(message);
+  SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
+  soup_message_headers_set_encoding(headers, SOUP_ENCODING_CHUNKED);
+  soup_message_headers_set_content_type(headers, spec.content_type.c_str(), nullptr);
+  g_signal_connect(message, "wrote-chunk", G_CALLBACK(+[](SoupServerMessage*, gpointer data) {
+                     auto* s = static_cast<Streamed*>(data);
+                     if (s->interval_ms <= 0) {
+                       s->SendNext();
+                       return;
+                     }
+                     s->StopTimer();
+                     s->timer = g_timeout_source_new(static_cast<guint>(s->interval_ms));
+                     g_source_set_callback(
+                         s->timer,
+                         [](gpointer data) -> gboolean {
+                           auto* s = static_cast<Streamed*>(data);
+                           g_source_unref(s->timer);
+                           s->timer = nullptr;
+                           s->SendNext();
+                           return G_SOURCE_REMOVE;
+                         },
+                         s, nullptr);
+                     g_source_attach(s->timer, s->context);
+                   }),
+                   s);
+  g_signal_connect(message, "finished", G_CALLBACK(+[](SoupServerMessage* m, gpointer data) {
+                     auto* s = static_cast<Streamed*>(data);
+                     g_signal_handlers_disconnect_by_data(m, s);
+                     s->StopTimer();
+                     g_object_unref(s->message);
+                     delete s;
+                   }),
+                   s);
+  soup_server_message_set_status(message, static_cast<guint>(spec.status), nullptr);
+  s->SendNext();
 }
 
 void LoopbackWebServer::Record(RecordedRequest request) {

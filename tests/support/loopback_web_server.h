@@ -41,6 +41,11 @@ struct PageSpec {
   bool drop_connection = false;
   // Sends the headers and body with a length promising more, then closes the connection.
   bool cut_short = false;
+  // When not zero, the body is sent over and over in chunks (chunked transfer encoding) until
+  // stream_bytes have gone out, one chunk each stream_interval_ms (0: as fast as the client
+  // reads): a huge page, or with an interval a page that goes on loading for a bounded time.
+  std::size_t stream_bytes = 0;
+  int stream_interval_ms = 0;
   // "user:password": without matching Basic credentials the answer is 401 asking for them
   // in realm.
   std::string basic_credentials{};
@@ -76,6 +81,7 @@ class LoopbackWebServer {
   void Serve(void* message);
   void Answer(void* message, const PageSpec& spec, const std::string& path,
               const std::string& authorization);
+  void Stream(void* message, const PageSpec& spec);
   void Record(RecordedRequest request);
   void Record(PageReport report);
 

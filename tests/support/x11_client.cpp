@@ -82,12 +82,20 @@ std::vector<Window> X11Client::MappedPopups() {
 std::optional<Window> X11Client::FindWindow(const std::string& name, int timeout_ms,
                                             bool must_be_viewable) {
   const auto deadline = Deadline(timeout_ms);
+  // Windows come and go during the walk (dialogs, pop-ups, a web process's own): one that is
+  // gone between the listing and the look at it is not an error here.
+  XSync(display_, False);
+  auto* previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  std::optional<Window> found;
   do {
     std::vector<Window> pending{Root()};
-    while (!pending.empty()) {
+    while (!pending.empty() && !found) {
       const Window window = pending.back();
       pending.pop_back();
-      if (Title(window) == name && (!must_be_viewable || Viewable(window))) return window;
+      if (Title(window) == name && (!must_be_viewable || Viewable(window))) {
+        found = window;
+        break;
+      }
       Window root, parent, *children = nullptr;
       unsigned int count = 0;
       if (XQueryTree(display_, window, &root, &parent, &children, &count)) {
@@ -95,9 +103,12 @@ std::optional<Window> X11Client::FindWindow(const std::string& name, int timeout
         if (children) XFree(children);
       }
     }
+    if (found) break;
     Pause(50);
   } while (MillisecondsLeft(deadline) > 0);
-  return std::nullopt;
+  XSync(display_, False);
+  XSetErrorHandler(previous);
+  return found;
 }
 
 bool X11Client::WaitUntilGone(Window window, int timeout_ms) {

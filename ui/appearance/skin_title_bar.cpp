@@ -151,7 +151,8 @@ bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
 void TSkinTitleBar::OpenMenuFromIcon() {
   if (!OnWindowMenu || !ClientOrigin) return;
   const auto [x, y] = ClientOrigin();
-  OnWindowMenu(x, y);
+  OnWindowMenu(x, y, icon_press_.get());
+  icon_press_.reset();
 }
 
 bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
@@ -171,6 +172,7 @@ bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
       } else if (event->type == GDK_BUTTON_PRESS) {
         // The menu opens once it is clear that this is no double click, which closes.
         pending_icon_menu_.disconnect();
+        icon_press_.reset(gdk_event_copy(reinterpret_cast<GdkEvent*>(event)));
         pending_icon_menu_ = Glib::signal_timeout().connect(
             [this] {
               OpenMenuFromIcon();
@@ -197,7 +199,8 @@ bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
   }
   if (event->button == 3 && event->type == GDK_BUTTON_PRESS && !slot && !on_icon) {
     if (OnWindowMenu) {
-      OnWindowMenu(static_cast<int>(event->x_root), static_cast<int>(event->y_root));
+      OnWindowMenu(static_cast<int>(event->x_root), static_cast<int>(event->y_root),
+                   reinterpret_cast<GdkEvent*>(event));
     }
     return true;
   }

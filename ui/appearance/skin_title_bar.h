@@ -7,6 +7,7 @@
 #include <gtkmm.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ui/appearance/skin_look.h"
@@ -16,8 +17,8 @@ class TSkinTitleBar : public Gtk::DrawingArea {
  public:
   TSkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowButtons buttons, bool show_icon);
 
-  // Asks for the window menu at a point on the screen.
-  std::function<void(int root_x, int root_y)> OnWindowMenu;
+  // Asks for the window menu at a point on the screen; trigger is the button press that asked.
+  std::function<void(int root_x, int root_y, const GdkEvent* trigger)> OnWindowMenu;
   // The client area's top-left corner on the screen, where the icon opens the menu.
   std::function<std::pair<int, int>()> ClientOrigin;
 
@@ -55,4 +56,7 @@ class TSkinTitleBar : public Gtk::DrawingArea {
   std::optional<std::pair<double, double>> drag_start_;
   guint32 drag_time_ = 0;
   sigc::connection pending_icon_menu_;
+  // The press on the icon, kept for the menu that opens after it: the menu needs the event
+  // that asked for it to take the pointer and keyboard, and by then it is no longer current.
+  std::unique_ptr<GdkEvent, decltype(&gdk_event_free)> icon_press_{nullptr, &gdk_event_free};
 };

@@ -38,7 +38,7 @@ TSkinWindowMenu::TSkinWindowMenu(const WindowMenuCaptions& captions)
 }
 
 void TSkinWindowMenu::Open(Gtk::Window& window, const WindowButtons& buttons, int root_x,
-                           int root_y) {
+                           int root_y, const GdkEvent* trigger) {
   target_gone_.disconnect();
   target_ = &window;
   target_gone_ = window.signal_hide().connect([this] { target_ = nullptr; });
@@ -54,9 +54,10 @@ void TSkinWindowMenu::Open(Gtk::Window& window, const WindowButtons& buttons, in
   int origin_x = 0, origin_y = 0;
   gdk_window->get_origin(origin_x, origin_y);
   const Gdk::Rectangle at(root_x - origin_x, root_y - origin_y, 1, 1);
-  GdkEvent* trigger = gtk_get_current_event();
-  popup_at_rect(gdk_window, at, Gdk::GRAVITY_NORTH_WEST, Gdk::GRAVITY_NORTH_WEST, trigger);
-  if (trigger) gdk_event_free(trigger);
+  GdkEvent* current = trigger ? nullptr : gtk_get_current_event();
+  popup_at_rect(gdk_window, at, Gdk::GRAVITY_NORTH_WEST, Gdk::GRAVITY_NORTH_WEST,
+                trigger ? trigger : current);
+  if (current) gdk_event_free(current);
 }
 
 void TSkinWindowMenu::Run(WindowCommand command) {

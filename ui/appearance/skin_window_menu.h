@@ -19,8 +19,10 @@ class TSkinWindowMenu : public Gtk::Menu {
  public:
   explicit TSkinWindowMenu(const WindowMenuCaptions& captions);
 
-  // Opens the menu for window at a point on the screen.
-  void Open(Gtk::Window& window, const WindowButtons& buttons, int root_x, int root_y);
+  // Opens the menu for window at a point on the screen; trigger is the input event that asked
+  // for it (the current event when null).
+  void Open(Gtk::Window& window, const WindowButtons& buttons, int root_x, int root_y,
+            const GdkEvent* trigger = nullptr);
 
   Gtk::MenuItem& MinimizeItem() { return minimize_; }
   Gtk::MenuItem& MaximizeItem() { return maximize_; }

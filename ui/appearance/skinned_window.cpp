@@ -62,8 +62,8 @@ void SkinnedWindow::Wrap() {
     const Gtk::Allocation a = client_holder_->get_allocation();
     return std::pair{x + a.get_x(), y + a.get_y()};
   };
-  title_bar_->OnWindowMenu = [this](int x, int y) {
-    menu_.Open(window_, title_bar_->Buttons(), x, y);
+  title_bar_->OnWindowMenu = [this](int x, int y, const GdkEvent* trigger) {
+    menu_.Open(window_, title_bar_->Buttons(), x, y, trigger);
   };
 
   was_decorated_ = window_.get_decorated();

@@ -6,6 +6,9 @@ TSkinTab::TSkinTab(Gtk::Notebook& notebook, Gtk::Widget& page, const SkinLook& l
   set_name("SkinTab");
   set_xalign(0.5f);
   set_yalign(0.5f);
+  // The theme's scroll arrows may make the row taller than the tab image; the tab keeps the
+  // image's height and stands on the bar rather than stretching the image over the extra rows.
+  set_valign(Gtk::ALIGN_END);
 }
 
 bool TSkinTab::Selected() const {

@@ -1,0 +1,48 @@
+// Building a browser view and attaching each piece of browser behaviour to it.
+#include "platform/browser/browser_view.h"
+
+#include "platform/browser/accelerators.h"
+#include "platform/browser/authentication.h"
+#include "platform/browser/crash_page.h"
+#include "platform/browser/downloads.h"
+#include "platform/browser/file_chooser.h"
+#include "platform/browser/new_window.h"
+#include "platform/browser/permission_requests.h"
+#include "platform/browser/script_dialogs.h"
+#include "platform/browser_engine.h"
+
+namespace {
+WebKitWebView* Finish(GObject* object) {
+  auto* view = WEBKIT_WEB_VIEW(object);
+  AttachAccelerators(view);
+  AttachNewWindows(view);
+  AttachDownloadPolicy(view);
+  AttachScriptDialogs(view);
+  AttachAuthentication(view);
+  AttachFileChooser(view);
+  AttachPermissionRequests(view);
+  AttachCrashPage(view);
+  return view;
+}
+}  // namespace
+
+WebKitWebView* NewBrowserView() {
+  BrowserEngine& engine = BrowserEngine::Instance();
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  GObject* view =
+      G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", engine.Context(), "settings",
+                            engine.Settings(), "user-content-manager", content, nullptr));
+  g_object_unref(content);
+  return Finish(view);
+}
+
+WebKitWebView* NewRelatedBrowserView(WebKitWebView* opener) {
+  // Each view gets its own content manager (not the opener's), so that what a view's page
+  // tells the program is known to come from that view.
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  GObject* view = G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", opener, "settings",
+                                        BrowserEngine::Instance().Settings(),
+                                        "user-content-manager", content, nullptr));
+  g_object_unref(content);
+  return Finish(view);
+}

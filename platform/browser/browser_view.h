@@ -1,0 +1,11 @@
+// Makes the engine's web views for the panes and for the windows that pages open: each gets
+// the shared context and settings, a content manager of its own, and the whole behaviour of a
+// browser (keys, windows, downloads, dialogs, permissions, the stopped-page notice).
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+// A new view with a floating reference, for a container to take.
+WebKitWebView* NewBrowserView();
+// A new view that shares opener's web process, for a window the opener's page asked for.
+WebKitWebView* NewRelatedBrowserView(WebKitWebView* opener);

@@ -1,0 +1,7 @@
+// alert, confirm, prompt and the leave-page question as the program's own dialogs instead of
+// the engine's drawing inside the view, so the skin reaches them.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+void AttachScriptDialogs(WebKitWebView* view);

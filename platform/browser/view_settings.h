@@ -1,0 +1,7 @@
+// The engine settings every pane and browser window shares: what pages may do.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+// A new settings object (owned by the caller) with the program's choices applied.
+WebKitSettings* NewBrowserSettings();

@@ -1,0 +1,276 @@
+// The skinned title bar and window menu of the live main window under real XTest input: the
+// buttons' hot and pressed cells and their commands on release, dragging, both double clicks,
+// the window menu from the icon and from the right button, and its items and access keys.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "tests/gui/skin_screen.h"
+#include "tests/support/gui_session.h"
+#include "tests/support/process_tools.h"
+#include "tests/support/temporary_directory.h"
+#include "tests/support/test_environment.h"
+// Xlib comes last: its macros clash with names in the headers above.
+#include <gdk/gdkx.h>
+
+namespace {
+
+// A window manager (openbox) on the test's display, for minimising, which needs one.
+class WindowManager {
+ public:
+  explicit WindowManager(X11Client& x11) {
+    pid_ = SpawnProcess({"openbox", "--sm-disable"},
+                        {{"DISPLAY", TestEnvironment::Get().Display()}, {"HOME", home_.Path()}},
+                        home_.Path() + "/out.txt", home_.Path() + "/err.txt");
+    const auto deadline = Deadline(10000);
+    while (x11.CardinalProperty(x11.Root(), "_NET_SUPPORTING_WM_CHECK").empty()) {
+      if (MillisecondsLeft(deadline) == 0) throw std::runtime_error("openbox did not start");
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  ~WindowManager() { StopProcess(pid_, 3000); }
+
+ private:
+  TemporaryDirectory home_{"verbolo-wm"};
+  pid_t pid_;
+};
+
+class SkinTitleBarInputTest : public testing::Test {
+ protected:
+  void SetUp() override { StartApplication(); }
+  void TearDown() override {
+    close_requests_.disconnect();
+    // A menu left open would take the next test's input.
+    if (form_) form()->suiSkinEngine1->WindowMenu().popdown();
+    form_.reset();
+  }
+
+  void ShowForm() {
+    form_ = std::make_unique<MainWindowUnderTest>();
+    form_->Show();
+    form()->present();
+    ASSERT_TRUE(PumpUntil([&] { return form()->is_active(); }, 3000));
+    // The close request the system title bar would send: noted here, and stopped before the
+    // form's own handler, which would end the test process's loop.
+    close_requests_ = form()->signal_delete_event().connect(
+        [this](GdkEventAny*) {
+          ++closes_;
+          return true;
+        },
+        false);
+    skin_ = form()->suiSkinEngine1->SkinOf(*form());
+    ASSERT_NE(skin_, nullptr);
+    xid_ = gdk_x11_window_get_xid(form()->get_window()->gobj());
+  }
+
+  TForm1* form() { return &**form_; }
+  TSkinTitleBar& bar() { return skin_->TitleBar(); }
+  // A point of the title bar on the screen.
+  std::pair<int, int> OnBar(int x, int y) {
+    const auto [ox, oy] = ScreenOrigin(bar());
+    return {ox + x, oy + y};
+  }
+  std::pair<int, int> Centre(TitleButton button) {
+    const Gdk::Rectangle r = *bar().ButtonRect(button);
+    return OnBar(r.get_x() + r.get_width() / 2, r.get_y() + r.get_height() / 2);
+  }
+  // Whether the button shows cell `cell` of TitleBarButtonImage.
+  bool Shows(TitleButton button, int cell) {
+    const Gdk::Rectangle r = *bar().ButtonRect(button);
+    const auto [x, y] = OnBar(r.get_x(), r.get_y());
+    const SkinImage image =
+        form()->suiSkinEngine1->Look().Data().Image("TitleBarButtonImage").Cell(cell);
+    const ScreenArea screen(x11, x, y, 17, 17);
+    for (int py = 0; py < 17; ++py) {
+      for (int px = 0; px < 17; ++px) {
+        if (!(screen.At(px, py) == *ImagePixel(image, px, py))) return false;
+      }
+    }
+    return true;
+  }
+  bool MenuOpen() { return form()->suiSkinEngine1->WindowMenu().get_visible(); }
+  // The menu's window on the screen, once it is mapped.
+  std::optional<ScreenRect> MenuOnScreen() {
+    if (!PumpUntil([&] { return MenuOpen() && !x11.MappedPopups().empty(); }, 3000)) {
+      return std::nullopt;
+    }
+    PumpFor(100);
+    Gtk::Widget* top = form()->suiSkinEngine1->WindowMenu().get_toplevel();
+    return x11.Geometry(gdk_x11_window_get_xid(top->get_window()->gobj()));
+  }
+
+  X11Client x11{TestEnvironment::Get().Display()};
+  std::unique_ptr<MainWindowUnderTest> form_;
+  SkinnedWindow* skin_ = nullptr;
+  Window xid_ = 0;
+  int closes_ = 0;
+  sigc::connection close_requests_;
+};
+
+TEST_F(SkinTitleBarInputTest, ButtonsShowHotAndPressedCellsAndActOnReleaseOverThem) {
+  ShowForm();
+  struct Case {
+    TitleButton button;
+    int normal;
+  };
+  for (const Case& c : {Case{TitleButton::Close, 16}, Case{TitleButton::Minimize, 13}}) {
+    SCOPED_TRACE(c.normal == 16 ? "close" : "minimize");
+    ASSERT_TRUE(PumpUntil([&] { return Shows(c.button, c.normal); }, 3000)) << "normal cell";
+    const auto [x, y] = Centre(c.button);
+    // Along the bar onto the button, as a hand moves: coming straight from the client area, the
+    // toolkit under Xvfb may hold the first motion event back until the next button event.
+    x11.MovePointer(x - 100, y);
+    PumpFor(100);
+    x11.MovePointer(x, y);
+    EXPECT_TRUE(PumpUntil([&] { return Shows(c.button, c.normal + 1); }, 3000)) << "hot cell";
+    x11.Button(1, true);
+    EXPECT_TRUE(PumpUntil([&] { return Shows(c.button, c.normal + 2); }, 3000)) << "pressed cell";
+    // Leaving the button with the button held: nothing happens on release elsewhere.
+    x11.MovePointer(x - 200, y);
+    EXPECT_TRUE(PumpUntil([&] { return Shows(c.button, c.normal); }, 3000))
+        << "normal again off the button";
+    x11.Button(1, false);
+    PumpFor(300);
+    EXPECT_EQ(closes_, 0);
+    EXPECT_FALSE(form()->get_window()->get_state() & Gdk::WINDOW_STATE_ICONIFIED);
+  }
+  // Pressed and released over close: the window gets the system's close request.
+  const auto [x, y] = Centre(TitleButton::Close);
+  x11.Click(1, x, y);
+  EXPECT_TRUE(PumpUntil([&] { return closes_ == 1; }, 3000));
+  EXPECT_FALSE(MenuOpen());
+}
+
+TEST_F(SkinTitleBarInputTest, MinimiseButtonIconifiesTheWindow) {
+  WindowManager wm(x11);
+  ShowForm();
+  const auto [x, y] = Centre(TitleButton::Minimize);
+  x11.Click(1, x, y);
+  EXPECT_TRUE(PumpUntil(
+      [&] { return (form()->get_window()->get_state() & Gdk::WINDOW_STATE_ICONIFIED) != 0; },
+      5000));
+  const auto wm_state = x11.CardinalProperty(xid_, "WM_STATE");
+  ASSERT_FALSE(wm_state.empty());
+  EXPECT_EQ(wm_state[0], 3u) << "IconicState";
+  EXPECT_EQ(closes_, 0);
+}
+
+TEST_F(SkinTitleBarInputTest, PressOnTheBarDragsTheWindow) {
+  ShowForm();
+  const ScreenRect before = x11.Geometry(xid_);
+  const auto [x, y] = OnBar(300, 11);
+  x11.MovePointer(x, y);
+  PumpFor(50);
+  x11.Button(1, true);
+  PumpFor(50);
+  for (int step = 1; step <= 8; ++step) {
+    x11.MovePointer(x + step * 10, y + step * 5);
+    PumpFor(30);
+  }
+  x11.Button(1, false);
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        const ScreenRect now = x11.Geometry(xid_);
+        return now.x == before.x + 80 && now.y == before.y + 40;
+      },
+      5000))
+      << x11.Geometry(xid_).x << "," << x11.Geometry(xid_).y;
+  EXPECT_EQ(x11.Geometry(xid_).width, before.width);
+  EXPECT_EQ(x11.Geometry(xid_).height, before.height);
+  EXPECT_EQ(closes_, 0);
+}
+
+TEST_F(SkinTitleBarInputTest, DoubleClickOnTheBarDoesNothingAndOnTheIconCloses) {
+  ShowForm();
+  const ScreenRect before = x11.Geometry(xid_);
+  const auto state_before = form()->get_window()->get_state();
+  auto [x, y] = OnBar(300, 11);
+  x11.Click(1, x, y, 2);
+  // Nothing may follow within twice the double-click time.
+  PumpFor(800);
+  const ScreenRect after = x11.Geometry(xid_);
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.y, before.y);
+  EXPECT_EQ(after.width, before.width);
+  EXPECT_EQ(after.height, before.height);
+  EXPECT_EQ(form()->get_window()->get_state(), state_before);
+  EXPECT_EQ(closes_, 0);
+  EXPECT_FALSE(MenuOpen());
+
+  std::tie(x, y) = OnBar(bar().IconRect().get_x() + 8, bar().IconRect().get_y() + 8);
+  x11.Click(1, x, y, 2);
+  EXPECT_TRUE(PumpUntil([&] { return closes_ == 1; }, 3000));
+  PumpFor(800);
+  EXPECT_FALSE(MenuOpen()) << "the double click does not also open the window menu";
+  EXPECT_EQ(closes_, 1);
+}
+
+TEST_F(SkinTitleBarInputTest, IconClickOpensTheWindowMenuAtTheClientAreasCorner) {
+  ShowForm();
+  TSkinWindowMenu& menu = form()->suiSkinEngine1->WindowMenu();
+  const auto [ix, iy] = OnBar(bar().IconRect().get_x() + 8, bar().IconRect().get_y() + 8);
+  x11.Click(1, ix, iy);
+  const auto shown = MenuOnScreen();
+  ASSERT_TRUE(shown);
+  const auto [cx, cy] = ScreenOrigin(skin_->ClientArea());
+  EXPECT_EQ(shown->x, cx);
+  EXPECT_EQ(shown->y, cy);
+  EXPECT_EQ(menu.Target(), form());
+
+  // Its items, access keys marked, and which of them the main window offers.
+  std::vector<Gtk::Widget*> items = menu.get_children();
+  ASSERT_EQ(items.size(), 4u);
+  struct Item {
+    const char* label;  // empty: the separator
+    bool sensitive;
+  };
+  const Item expected[] = {
+      {"Mi_nimize", true}, {"Ma_ximize/Restore", false}, {"", true}, {"_Close", true}};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto* item = dynamic_cast<Gtk::MenuItem*>(items[i]);
+    ASSERT_NE(item, nullptr);
+    if (*expected[i].label == '\0') {
+      EXPECT_NE(dynamic_cast<Gtk::SeparatorMenuItem*>(item), nullptr);
+      continue;
+    }
+    EXPECT_EQ(item->get_label(), expected[i].label);
+    EXPECT_TRUE(item->get_use_underline());
+    EXPECT_EQ(item->get_sensitive(), expected[i].sensitive);
+  }
+  // The menu is drawn in the skin's menu colours: its ground left of the items' text.
+  const Pixel ground = FromRgba(form()->suiSkinEngine1->Look().Colors().menu_background);
+  EXPECT_EQ(x11.PixelAt(shown->x + shown->width - 4, shown->y + shown->height / 2), ground);
+
+  // The access key of Close closes the window, as the system menu's does.
+  x11.Key("c");
+  EXPECT_TRUE(PumpUntil([&] { return closes_ == 1 && !MenuOpen(); }, 3000));
+}
+
+TEST_F(SkinTitleBarInputTest, RightPressOnTheBarOpensTheMenuAtThePointerButNotOnButtonsOrIcon) {
+  ShowForm();
+  const auto [close_x, close_y] = Centre(TitleButton::Close);
+  const auto [icon_x, icon_y] = OnBar(bar().IconRect().get_x() + 8, bar().IconRect().get_y() + 8);
+  for (const auto& [x, y] : {std::pair{close_x, close_y}, std::pair{icon_x, icon_y}}) {
+    x11.Click(3, x, y);
+    PumpFor(300);
+    EXPECT_FALSE(MenuOpen()) << "no menu from the right button at " << x << "," << y;
+  }
+  const auto [x, y] = OnBar(420, 9);
+  x11.MovePointer(x, y);
+  x11.Button(3, true);
+  const auto shown = MenuOnScreen();
+  x11.Button(3, false);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->x, x);
+  EXPECT_EQ(shown->y, y);
+  PumpFor(200);
+  EXPECT_TRUE(MenuOpen()) << "the menu stays open after the release";
+  x11.Key("Escape");
+  EXPECT_TRUE(PumpUntil([&] { return !MenuOpen(); }, 3000));
+  EXPECT_EQ(closes_, 0);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The browser panes' rules that need no display: the plain download name, which key asks for
+// which command, the zoom steps and the stopped-page notice.
+#include <gtest/gtest.h>
+
+#include "platform/browser/accelerators.h"
+#include "platform/browser/browser_texts.h"
+#include "platform/browser/crash_page.h"
+#include "platform/browser/download_name.h"
+#include "platform/browser/page_commands.h"
+
+namespace {
+
+TEST(PlainDownloadName, KeepsNoWayOutOfTheChosenFolder) {
+  struct Case {
+    std::string suggested, expected;
+  } cases[] = {
+      {"report.pdf", "report.pdf"},
+      {"课文 第一课.mp3", "课文 第一课.mp3"},
+      {"../../etc/passwd", "_.._etc_passwd"},
+      {"/etc/passwd", "_etc_passwd"},
+      {"..\\..\\boot.ini", "_.._boot.ini"},
+      {".bashrc", "bashrc"},
+      {"...  .profile", "profile"},
+      {"a\x01"
+       "b\nc\td\x7f"
+       "e.txt",
+       "a_b_c_d_e.txt"},
+      {"", "download"},
+      {"..", "download"},
+      {"bad\xff"
+       "utf8.txt",
+       "bad\xef\xbf\xbdutf8.txt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlainDownloadName(c.suggested), c.expected) << c.suggested;
+}
+
+TEST(PlainDownloadName, ALongNameIsCutAtACharacterKeepingItsExtension) {
+  std::string long_name;
+  for (int i = 0; i < 100; ++i) long_name += "课";  // 3 bytes each
+  const std::string name = PlainDownloadName(long_name + ".mp3");
+  EXPECT_LE(name.size(), 255u);
+  EXPECT_EQ(name.substr(name.size() - 4), ".mp3");
+  EXPECT_TRUE(g_utf8_validate(name.c_str(), -1, nullptr)) << "cut inside a character";
+}
+
+TEST(CommandForKey, BrowserKeysAndWhatTheyAskFor) {
+  constexpr auto kCtrl = GDK_CONTROL_MASK, kShift = GDK_SHIFT_MASK, kAlt = GDK_MOD1_MASK;
+  struct Case {
+    guint key;
+    unsigned state;
+    bool typing;
+    PageCommand expected;
+  } cases[] = {
+      {GDK_KEY_F5, 0, false, PageCommand::kReload},
+      {GDK_KEY_F5, 0, true, PageCommand::kReload},
+      {GDK_KEY_r, kCtrl, false, PageCommand::kReload},
+      {GDK_KEY_R, kCtrl, false, PageCommand::kReload},  // Caps Lock on
+      {GDK_KEY_r, 0, false, PageCommand::kNone},
+      {GDK_KEY_Left, kAlt, true, PageCommand::kBack},
+      {GDK_KEY_Right, kAlt, false, PageCommand::kForward},
+      {GDK_KEY_Left, 0, false, PageCommand::kNone},
+      {GDK_KEY_BackSpace, 0, false, PageCommand::kBack},
+      {GDK_KEY_BackSpace, kShift, false, PageCommand::kForward},
+      {GDK_KEY_BackSpace, 0, true, PageCommand::kNone},
+      {GDK_KEY_BackSpace, kShift, true, PageCommand::kNone},
+      {GDK_KEY_BackSpace, kCtrl, false, PageCommand::kNone},
+      {GDK_KEY_f, kCtrl, true, PageCommand::kFind},
+      {GDK_KEY_f, kCtrl | kShift, false, PageCommand::kNone},
+      {GDK_KEY_p, kCtrl, false, PageCommand::kPrint},
+      {GDK_KEY_plus, kCtrl | kShift, false, PageCommand::kZoomIn},
+      {GDK_KEY_equal, kCtrl, false, PageCommand::kZoomIn},
+      {GDK_KEY_KP_Add, kCtrl, false, PageCommand::kZoomIn},
+      {GDK_KEY_minus, kCtrl, false, PageCommand::kZoomOut},
+      {GDK_KEY_KP_Subtract, kCtrl, false, PageCommand::kZoomOut},
+      {GDK_KEY_0, kCtrl, false, PageCommand::kZoomReset},
+      {GDK_KEY_plus, kShift, false, PageCommand::kNone},
+      {GDK_KEY_Tab, kCtrl, false, PageCommand::kNone},  // the main window's page switch
+  };
+  for (const Case& c : cases) {
+    // Lock and button bits do not change a key's meaning.
+    for (unsigned noise : {0u, unsigned(GDK_MOD2_MASK | GDK_LOCK_MASK | GDK_BUTTON1_MASK)}) {
+      EXPECT_EQ(CommandForKey(c.key, GdkModifierType(c.state | noise), c.typing), c.expected)
+          << gdk_keyval_name(c.key) << " state " << c.state << " typing " << c.typing;
+    }
+  }
+}
+
+TEST(ZoomSteps, StepFromAnywhereAndStopAtTheEnds) {
+  const auto steps = ZoomSteps();
+  EXPECT_DOUBLE_EQ(NextZoomStep(1.0, +1), 1.1);
+  EXPECT_DOUBLE_EQ(NextZoomStep(1.0, -1), 0.9);
+  EXPECT_DOUBLE_EQ(NextZoomStep(1.05, +1), 1.1) << "between steps";
+  EXPECT_DOUBLE_EQ(NextZoomStep(1.05, -1), 1.0);
+  EXPECT_DOUBLE_EQ(NextZoomStep(1.1000001, +1), 1.25) << "a step read back inexactly";
+  EXPECT_DOUBLE_EQ(NextZoomStep(steps.back(), +1), steps.back());
+  EXPECT_DOUBLE_EQ(NextZoomStep(steps.front(), -1), steps.front());
+  for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_LT(steps[i - 1], steps[i]);
+}
+
+TEST(StoppedPage, OffersToLoadAgainOnlyAWebAddressAndEscapesIt) {
+  const std::string page =
+      StoppedPageHtml("http://quorril.com/m?a=1&b=\"><script>", WEBKIT_WEB_PROCESS_CRASHED);
+  EXPECT_NE(page.find("href=\"http://quorril.com/m?a=1&amp;b=&quot;&gt;&lt;script&gt;\""),
+            std::string::npos)
+      << page;
+  EXPECT_EQ(page.find("<script>"), std::string::npos);
+  EXPECT_EQ(StoppedPageHtml("about:blank", WEBKIT_WEB_PROCESS_CRASHED).find("href"),
+            std::string::npos);
+  EXPECT_NE(StoppedPageHtml("", WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT)
+                .find(browser_texts::kStoppedMemoryText),
+            std::string::npos);
+}
+
+}  // namespace
