@@ -255,6 +255,32 @@ TEST_F(SkinDialogsTest, AWindowTaggedWithDisabledTagKeepsItsOrdinaryLook) {
   }
 }
 
+// The skin moves a dialog's content into its frame; the dialog's keyboard must not notice.
+TEST_F(SkinDialogsTest, KeysAnswerASkinnedDialogAsTheyAnswerAnOrdinaryOne) {
+  struct Case {
+    const char* keys;
+    int response;
+  };
+  for (int tag : {0, 9999}) {
+    for (const Case& c : {Case{"Return", Gtk::RESPONSE_OK}, Case{"alt+c", Gtk::RESPONSE_CANCEL}}) {
+      SCOPED_TRACE(std::string(c.keys) + (tag ? ", unskinned" : ", skinned"));
+      Gtk::MessageDialog dialog(*form(), "Go on?", false, Gtk::MESSAGE_QUESTION,
+                                Gtk::BUTTONS_OK_CANCEL, true);
+      if (tag) SetWidgetTag(GTK_WIDGET(dialog.gobj()), tag);
+      dialog.set_default_response(Gtk::RESPONSE_OK);
+      int response = 0;
+      dialog.signal_response().connect([&](int r) { response = r; });
+      dialog.show();
+      ASSERT_TRUE(PumpUntil([&] { return dialog.get_mapped(); }, 3000));
+      EXPECT_EQ(engine().SkinOf(dialog) != nullptr, tag == 0);
+      PumpFor(100);
+      x11.Key(c.keys);
+      EXPECT_TRUE(PumpUntil([&] { return response != 0; }, 3000));
+      EXPECT_EQ(response, c.response);
+    }
+  }
+}
+
 bool TabsSkinned(Gtk::Notebook& tabs) {
   for (int i = 0; i < tabs.get_n_pages(); ++i) {
     if (!dynamic_cast<TSkinTab*>(tabs.get_tab_label(*tabs.get_nth_page(i)))) return false;

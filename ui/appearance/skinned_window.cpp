@@ -8,6 +8,22 @@ constexpr int kResizeBand = 4;
 constexpr char kButtonClass[] = "verbolo-skin-button";
 // Ends of ButtonImage's cells kept unstretched.
 constexpr int kButtonCorner = 4;
+// Taking a window's content out and putting it back makes the window forget its default
+// button (Enter) and its focus; this puts both back.
+class KeepFocusAndDefault {
+ public:
+  explicit KeepFocusAndDefault(Gtk::Window& window)
+      : window_(window), default_(window.get_default_widget()), focus_(window.get_focus()) {}
+  ~KeepFocusAndDefault() {
+    if (default_ && default_->get_toplevel() == &window_) default_->grab_default();
+    if (focus_ && focus_->get_toplevel() == &window_) window_.set_focus(*focus_);
+  }
+
+ private:
+  Gtk::Window& window_;
+  Gtk::Widget* default_;
+  Gtk::Widget* focus_;
+};
 }  // namespace
 
 SkinnedWindow::Frame::Frame(const SkinLook& look) : Gtk::Box(Gtk::ORIENTATION_VERTICAL), look_(look) {
@@ -71,13 +87,16 @@ void SkinnedWindow::Wrap() {
   window_.set_decorated(false);
   window_.get_style_context()->add_class(kStyleClass);
   client_ = window_.get_child();
-  if (client_) {
-    client_->reference();
-    window_.remove();
-    client_holder_->pack_start(*client_, Gtk::PACK_EXPAND_WIDGET);
-    client_->unreference();
+  {
+    const KeepFocusAndDefault kept(window_);
+    if (client_) {
+      client_->reference();
+      window_.remove();
+      client_holder_->pack_start(*client_, Gtk::PACK_EXPAND_WIDGET);
+      client_->unreference();
+    }
+    window_.add(*frame_);
   }
-  window_.add(*frame_);
 
   Gdk::Geometry limits{};
   limits.min_width = m.min_width;
@@ -113,18 +132,21 @@ void SkinnedWindow::Unwrap() {
     button->get_style_context()->remove_class(kButtonClass);
   }
   skinned_buttons_.clear();
-  if (client_) {
-    client_->reference();
-    client_holder_->remove(*client_);
-  }
-  if (window_.get_child() == frame_) window_.remove();  // the frame goes with it
-  frame_ = nullptr;
-  title_bar_ = nullptr;
-  client_holder_ = nullptr;
-  if (client_) {
-    window_.add(*client_);
-    client_->unreference();
-    client_ = nullptr;
+  {
+    const KeepFocusAndDefault kept(window_);
+    if (client_) {
+      client_->reference();
+      client_holder_->remove(*client_);
+    }
+    if (window_.get_child() == frame_) window_.remove();  // the frame goes with it
+    frame_ = nullptr;
+    title_bar_ = nullptr;
+    client_holder_ = nullptr;
+    if (client_) {
+      window_.add(*client_);
+      client_->unreference();
+      client_ = nullptr;
+    }
   }
   window_.get_style_context()->remove_class(kStyleClass);
   window_.set_decorated(was_decorated_);
