@@ -262,7 +262,7 @@ TEST_F(SkinDialogsTest, KeysAnswerASkinnedDialogAsTheyAnswerAnOrdinaryOne) {
     int response;
   };
   for (int tag : {0, 9999}) {
-    for (const Case& c : {Case{"Return", Gtk::RESPONSE_OK}, Case{"alt+c", Gtk::RESPONSE_CANCEL}}) {
+    for (const Case& c : {Case{"Return", Gtk::RESPONSE_OK}, Case{"Escape", Gtk::RESPONSE_DELETE_EVENT}}) {
       SCOPED_TRACE(std::string(c.keys) + (tag ? ", unskinned" : ", skinned"));
       Gtk::MessageDialog dialog(*form(), "Go on?", false, Gtk::MESSAGE_QUESTION,
                                 Gtk::BUTTONS_OK_CANCEL, true);
@@ -273,7 +273,9 @@ TEST_F(SkinDialogsTest, KeysAnswerASkinnedDialogAsTheyAnswerAnOrdinaryOne) {
       dialog.show();
       ASSERT_TRUE(PumpUntil([&] { return dialog.get_mapped(); }, 3000));
       EXPECT_EQ(engine().SkinOf(dialog) != nullptr, tag == 0);
-      PumpFor(100);
+      // With no window manager, the keyboard follows the window asked to have the focus.
+      dialog.present();
+      ASSERT_TRUE(PumpUntil([&] { return dialog.is_active(); }, 3000));
       x11.Key(c.keys);
       EXPECT_TRUE(PumpUntil([&] { return response != 0; }, 3000));
       EXPECT_EQ(response, c.response);
