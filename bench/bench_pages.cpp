@@ -103,10 +103,10 @@ window.addEventListener('load', function () {
 }
 
 PageSpec Served(const char* content_type, std::string body) {
-  PageSpec spec;
-  spec.content_type = content_type;
-  spec.body = std::move(body);
-  return spec;
+  PageSpec page_spec;
+  page_spec.content_type = content_type;
+  page_spec.body = std::move(body);
+  return page_spec;
 }
 
 // A 48x48 gradient, encoded as PNG by gdk-pixbuf, so no image file needs to be shipped.

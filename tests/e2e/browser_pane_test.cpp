@@ -193,7 +193,7 @@ int ClosedPort() {
 struct FailingLoad {
   const char* name;
   std::string uri;
-  PageSpec spec;  // what the test server does for uri
+  PageSpec page_spec;  // what the test server does for uri
 };
 
 class FailingLoadTest : public BrowserPaneTest, public testing::WithParamInterface<FailingLoad> {};
@@ -202,15 +202,15 @@ class FailingLoadTest : public BrowserPaneTest, public testing::WithParamInterfa
 // back shows the page before it; no error box opens and another pane still loads.
 TEST_P(FailingLoadTest, ShowsTheEnginesErrorPageAndTheProgramGoesOn) {
   const FailingLoad& load = GetParam();
-  if (load.spec.drop_connection || load.spec.delay_ms > 0) Web().SetPage(load.uri, load.spec);
+  if (load.page_spec.drop_connection || load.page_spec.delay_ms > 0) Web().SetPage(load.uri, load.page_spec);
   // The refused address is reached directly, as a browser without a proxy would.
   PaneSession session(x11, LinkPage(load.uri), {}, {{"no_proxy", "127.0.0.1"}});
   ASSERT_TRUE(session.Started());
   session.ClickPane();
-  if (load.spec.drop_connection || load.spec.delay_ms > 0) {
+  if (load.page_spec.drop_connection || load.page_spec.delay_ms > 0) {
     ASSERT_TRUE(session.WaitForRequests(load.uri, 1));
   }
-  if (load.spec.delay_ms == 0) {
+  if (load.page_spec.delay_ms == 0) {
     // The error page is a page of the pane's history: going back shows the page before it.
     const int shows = session.CountReports("show");
     session.ClickPane();

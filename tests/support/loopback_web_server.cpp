@@ -111,9 +111,9 @@ std::string LoopbackWebServer::ProxyAddress() const {
   return "http://127.0.0.1:" + std::to_string(port_);
 }
 
-void LoopbackWebServer::SetPage(const std::string& uri, PageSpec spec) {
+void LoopbackWebServer::SetPage(const std::string& uri, PageSpec page_spec) {
   std::lock_guard lock(mutex_);
-  pages_[uri] = std::move(spec);
+  pages_[uri] = std::move(page_spec);
 }
 
 void LoopbackWebServer::ResetPage(const std::string& uri) {
@@ -148,41 +148,41 @@ void LoopbackWebServer::Serve(void* raw) {
   request.body_size =
       static_cast<std::size_t>(soup_server_message_get_request_body(message)->length);
 
-  PageSpec spec;
+  PageSpec page_spec;
   {
     std::lock_guard lock(mutex_);
     auto found = pages_.find(absolute);
-    spec = found != pages_.end() ? found->second : PageSpec{.content_type = ""};
+    page_spec = found != pages_.end() ? found->second : PageSpec{.content_type = ""};
   }
   const std::string authorization =
       request.headers.count("Authorization") ? request.headers["Authorization"] : "";
   Record(std::move(request));
-  if (spec.drop_connection) {
+  if (page_spec.drop_connection) {
     GIOStream* stream = soup_server_message_steal_connection(message);
     g_io_stream_close(stream, nullptr, nullptr);
     g_object_unref(stream);
     return;
   }
   const std::string path = g_uri_get_path(uri);
-  if (spec.delay_ms <= 0) {
-    Answer(message, spec, path, authorization);
+  if (page_spec.delay_ms <= 0) {
+    Answer(message, page_spec, path, authorization);
     return;
   }
   struct Delayed {
     LoopbackWebServer* server;
     SoupServerMessage* message;
-    PageSpec spec;
+    PageSpec page_spec;
     std::string path, authorization;
   };
   soup_server_message_pause(message);
-  auto* delayed = new Delayed{this, message, spec, path, authorization};
+  auto* delayed = new Delayed{this, message, page_spec, path, authorization};
   g_object_ref(message);
-  GSource* timer = g_timeout_source_new(static_cast<guint>(spec.delay_ms));
+  GSource* timer = g_timeout_source_new(static_cast<guint>(page_spec.delay_ms));
   g_source_set_callback(
       timer,
       [](gpointer data) -> gboolean {
         auto* d = static_cast<Delayed*>(data);
-        d->server->Answer(d->message, d->spec, d->path, d->authorization);
+        d->server->Answer(d->message, d->page_spec, d->path, d->authorization);
         soup_server_message_unpause(d->message);
         return G_SOURCE_REMOVE;
       },
@@ -199,21 +199,21 @@ void LoopbackWebServer::Serve(void* raw) {
 void LoopbackWebServer::Answer(void* raw, const PageSpec& given, const std::string& path,
                                const std::string& authorization) {
   auto* message = static_cast<SoupServerMessage*>(raw);
-  PageSpec spec = given;
-  if (spec.content_type.empty()) {
-    spec.content_type = "text/html; charset=utf-8";
-    spec.body = StandardPage(path);
+  PageSpec page_spec = given;
+  if (page_spec.content_type.empty()) {
+    page_spec.content_type = "text/html; charset=utf-8";
+    page_spec.body = StandardPage(path);
   }
   SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
-  if (!spec.basic_credentials.empty()) {
+  if (!page_spec.basic_credentials.empty()) {
     gchar* encoded = g_base64_encode(
-        reinterpret_cast<const guchar*>(spec.basic_credentials.data()),
-        spec.basic_credentials.size());
+        reinterpret_cast<const guchar*>(page_spec.basic_credentials.data()),
+        page_spec.basic_credentials.size());
     const bool signed_in = authorization == std::string("Basic ") + encoded;
     g_free(encoded);
     if (!signed_in) {
       soup_message_headers_append(headers, "WWW-Authenticate",
-                                  ("Basic realm=\"" + spec.realm + "\"").c_str());
+                                  ("Basic realm=\"" + page_spec.realm + "\"").c_str());
       soup_server_message_set_status(message, 401, nullptr);
       static constexpr char kDenied[] = "<html><body>denied</body></html>";
       soup_server_message_set_response(message, "text/html", SOUP_MEMORY_STATIC, kDenied,
@@ -221,15 +221,15 @@ void LoopbackWebServer::Answer(void* raw, const PageSpec& given, const std::stri
       return;
     }
   }
-  for (const auto& [name, value] : spec.headers) {
+  for (const auto& [name, value] : page_spec.headers) {
     soup_message_headers_append(headers, name.c_str(), value.c_str());
   }
-  soup_server_message_set_status(message, static_cast<guint>(spec.status), nullptr);
-  if (spec.cut_short) {
-    soup_message_headers_set_content_type(headers, spec.content_type.c_str(), nullptr);
-    soup_message_headers_set_content_length(headers, static_cast<goffset>(spec.body.size() * 2));
+  soup_server_message_set_status(message, static_cast<guint>(page_spec.status), nullptr);
+  if (page_spec.cut_short) {
+    soup_message_headers_set_content_type(headers, page_spec.content_type.c_str(), nullptr);
+    soup_message_headers_set_content_length(headers, static_cast<goffset>(page_spec.body.size() * 2));
     soup_message_body_append(soup_server_message_get_response_body(message), SOUP_MEMORY_COPY,
-                             spec.body.data(), spec.body.size());
+                             page_spec.body.data(), page_spec.body.size());
     // Once what there is has gone out, the connection ends without the rest.
     g_signal_connect(message, "wrote-body-data",
                      G_CALLBACK(+[](SoupServerMessage* m, guint, gpointer) {
@@ -240,15 +240,15 @@ void LoopbackWebServer::Answer(void* raw, const PageSpec& given, const std::stri
                      nullptr);
     return;
   }
-  if (spec.stream_bytes > 0 && !spec.body.empty()) {
-    Stream(message, spec);
+  if (page_spec.stream_bytes > 0 && !page_spec.body.empty()) {
+    Stream(message, page_spec);
     return;
   }
-  soup_server_message_set_response(message, spec.content_type.c_str(), SOUP_MEMORY_COPY,
-                                   spec.body.data(), spec.body.size());
+  soup_server_message_set_response(message, page_spec.content_type.c_str(), SOUP_MEMORY_COPY,
+                                   page_spec.body.data(), page_spec.body.size());
 }
 
-void LoopbackWebServer::Stream(void* raw, const PageSpec& spec) {
+void LoopbackWebServer::Stream(void* raw, const PageSpec& page_spec) {
   auto* message = static_cast<SoupServerMessage*>(raw);
   // Owned by the stream until the message finishes (sent, or the client went away); the
   // finished handler takes the timer and the other handler down with it, so no callback ever
@@ -278,12 +278,12 @@ void LoopbackWebServer::Stream(void* raw, const PageSpec& spec) {
       soup_server_message_unpause(message);
     }
   };
-  auto* s = new Streamed{message, static_cast<GMainContext*>(context_), spec.body,
-                         spec.stream_bytes, spec.stream_interval_ms};
+  auto* s = new Streamed{message, static_cast<GMainContext*>(context_), page_spec.body,
+                         page_spec.stream_bytes, page_spec.stream_interval_ms};
   g_object_ref(message);
   SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
   soup_message_headers_set_encoding(headers, SOUP_ENCODING_CHUNKED);
-  soup_message_headers_set_content_type(headers, spec.content_type.c_str(), nullptr);
+  soup_message_headers_set_content_type(headers, page_spec.content_type.c_str(), nullptr);
   g_signal_connect(message, "wrote-chunk", G_CALLBACK(+[](SoupServerMessage*, gpointer data) {
                      auto* s = static_cast<Streamed*>(data);
                      if (s->interval_ms <= 0) {
@@ -313,7 +313,7 @@ void LoopbackWebServer::Stream(void* raw, const PageSpec& spec) {
                      delete s;
                    }),
                    s);
-  soup_server_message_set_status(message, static_cast<guint>(spec.status), nullptr);
+  soup_server_message_set_status(message, static_cast<guint>(page_spec.status), nullptr);
   s->SendNext();
 }
 

@@ -62,8 +62,8 @@ class LoopbackWebServer {
   std::string ProxyAddress() const;  // http://127.0.0.1:PORT
   int Port() const { return port_; }
 
-  // Serves spec for this absolute address (query included) instead of the standard page.
-  void SetPage(const std::string& uri, PageSpec spec);
+  // Serves page_spec for this absolute address (query included) instead of the standard page.
+  void SetPage(const std::string& uri, PageSpec page_spec);
   // Serves the standard page for this address again.
   void ResetPage(const std::string& uri);
   // The standard page: Chinese text, a style sheet and the reporting script.
@@ -79,9 +79,9 @@ class LoopbackWebServer {
 
  private:
   void Serve(void* message);
-  void Answer(void* message, const PageSpec& spec, const std::string& path,
+  void Answer(void* message, const PageSpec& page_spec, const std::string& path,
               const std::string& authorization);
-  void Stream(void* message, const PageSpec& spec);
+  void Stream(void* message, const PageSpec& page_spec);
   void Record(RecordedRequest request);
   void Record(PageReport report);
 
