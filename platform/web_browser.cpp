@@ -74,6 +74,9 @@ void TWebBrowser::ReleaseControl() {
   if (!view_) return;
   WebKitWebView* view = view_;
   view_ = nullptr;
+  // A web process busy in a script would notice only when its script ends that the pane is
+  // gone; ending it here means no process of the program outlives it.
+  webkit_web_view_terminate_web_process(view);
   // The pane's own reference keeps the view until here, even if the window's teardown has
   // destroyed it already; destroying twice is harmless.
   gtk_widget_destroy(GTK_WIDGET(view));

@@ -10,10 +10,11 @@ add_library(verbolo_skin_data STATIC
   ui/appearance/skin_color.cpp
   ui/appearance/skin_container.cpp
   ui/appearance/skin_data.cpp
+  ui/appearance/skin_data_error.cpp
   ui/appearance/skin_entries.cpp
   ui/appearance/skin_resource.cpp)
 target_include_directories(verbolo_skin_data PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(verbolo_skin_data PUBLIC PkgConfig::GLIB)
+target_link_libraries(verbolo_skin_data PUBLIC verbolo_core PkgConfig::GLIB)
 
 add_executable(verbolo_skin_generator
   tools/skin/control_drawings.cpp

@@ -13,12 +13,23 @@ Gtk::Window* WindowOf(WebKitWebView* view) {
 void ShowDialog(std::unique_ptr<Gtk::Dialog> dialog, WebKitWebView* view,
                 std::function<void(int response)> answer) {
   Gtk::Dialog* shown = dialog.release();
-  if (Gtk::Window* parent = WindowOf(view)) shown->set_transient_for(*parent);
-  shown->set_modal(true);
-  shown->signal_response().connect([shown, answer = std::move(answer)](int response) mutable {
+  if (Gtk::Window* parent = WindowOf(view)) {
+    shown->set_transient_for(*parent);
+    shown->property_destroy_with_parent() = true;
+  }
+  // Not modal over the whole window: only the asking page waits for the answer, so a page
+  // that asks again and again cannot take the other pages, the tabs or closing away.
+  shown->set_modal(false);
+  GtkWidget* asking = view ? GTK_WIDGET(g_object_ref(view)) : nullptr;
+  if (asking) gtk_widget_set_sensitive(asking, FALSE);
+  shown->signal_response().connect([shown, asking, answer = std::move(answer)](int response) mutable {
     if (!answer) return;  // answered once; a second response (a late close) changes nothing
     auto once = std::move(answer);
     answer = nullptr;
+    if (asking) {
+      gtk_widget_set_sensitive(asking, TRUE);
+      g_object_unref(asking);
+    }
     shown->hide();
     // Deleted once the signal that called us has returned.
     Glib::signal_idle().connect_once([shown] { delete shown; });

@@ -1,10 +1,12 @@
-// The one exception type for skin data that cannot be read, written or looked up.
+// The one exception type for skin data that cannot be read, written or looked up. Like every
+// exception of the program it remembers where it was raised, which a failed start names.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
-class ESkinDataError : public std::runtime_error {
+#include "platform/exceptions.h"
+
+class ESkinDataError : public Exception {
  public:
-  explicit ESkinDataError(const std::string& message) : std::runtime_error(message) {}
+  [[gnu::noinline]] explicit ESkinDataError(const std::string& message);
 };
