@@ -11,6 +11,7 @@
 #include "tests/support/process_tools.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/window_manager.h"
 #include "tests/support/x11_client.h"
 #include "ui/panes/pane_table.h"
 
@@ -26,26 +27,6 @@ std::map<std::string, int> RequestCounts() {
   for (const std::string& uri : Web().RequestedUris()) ++counts[uri];
   return counts;
 }
-
-// A window manager (openbox) on the test's display, for the ways of closing that need one.
-class WindowManager {
- public:
-  explicit WindowManager(X11Client& x11) {
-    pid_ = SpawnProcess({"openbox", "--sm-disable"},
-                        {{"DISPLAY", TestEnvironment::Get().Display()}, {"HOME", home_.Path()}},
-                        home_.Path() + "/out.txt", home_.Path() + "/err.txt");
-    const auto deadline = Deadline(10000);
-    while (x11.CardinalProperty(x11.Root(), "_NET_SUPPORTING_WM_CHECK").empty()) {
-      if (MillisecondsLeft(deadline) == 0) throw std::runtime_error("openbox did not start");
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  ~WindowManager() { StopProcess(pid_, 3000); }
-
- private:
-  TemporaryDirectory home_{"verbolo-wm"};
-  pid_t pid_;
-};
 
 class ProgramTest : public testing::Test {
  protected:
@@ -128,14 +109,9 @@ TEST_P(ClosingTest, EndsThroughTheOneShutDownWithExitCodeZero) {
       x11.Key("alt+F4");
       break;
     }
-    case CloseRoute::WindowManagerClose: {
-      TemporaryDirectory out;
-      const pid_t wmctrl = SpawnProcess({"wmctrl", "-c", kCaption},
-                                        {{"DISPLAY", TestEnvironment::Get().Display()}},
-                                        out.Path() + "/o", out.Path() + "/e");
-      EXPECT_EQ(WaitForExit(wmctrl, 10000), 0);
+    case CloseRoute::WindowManagerClose:
+      EXPECT_EQ(RunWmctrl({"-c", kCaption}), 0);
       break;
-    }
     case CloseRoute::Term: program.Signal(SIGTERM); break;
     case CloseRoute::Hangup: program.Signal(SIGHUP); break;
     case CloseRoute::Interrupt: program.Signal(SIGINT); break;
