@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/long/long_session.h"
+#include "tests/long/test_pages.h"
 #include "tests/support/process_tools.h"
 #include "ui/main_window/page_table.h"
 #include "ui/panes/pane_table.h"
@@ -47,6 +48,13 @@ long StatusKib(pid_t pid, const std::string& file, const std::string& key) {
 LoopbackWebServer& Web() { return TestEnvironment::Get().Web(); }
 
 std::string PaneAddress(int pane) { return PaneAddressText(kPaneTable.at(pane - 1)); }
+
+void ServePlainPanePages() {
+  for (int pane = 1; pane <= static_cast<int>(kPaneTable.size()); ++pane) {
+    TestEnvironment::Get().Web().SetPage(PaneAddress(pane),
+                                         PageSpec{.body = ColouredPage(PaneColour(pane))});
+  }
+}
 
 int PaneOnPage(int page) {
   const std::string_view pane = kPageTable.at(page - 1).pane;  // "WebBrowserN" or empty

@@ -24,6 +24,8 @@ LoopbackWebServer& Web();
 
 // The address pane 1..8 opens at start-up.
 std::string PaneAddress(int pane);
+// Every pane's start address serves a plain page of the pane's own colour.
+void ServePlainPanePages();
 // The pane (1..8) on the page whose tab is at place 1..9 in the row; 0 for the about page.
 int PaneOnPage(int page);
 

@@ -41,9 +41,7 @@ TEST(WindowStatesTest, PanesKeepTheirPagesThroughMaximiseMinimiseRestoreAndResiz
   X11Client x11(TestEnvironment::Get().Display());
   WindowManager wm(x11);
   Web().Clear();
-  for (int pane = 1; pane <= 8; ++pane) {
-    Web().SetPage(PaneAddress(pane), PageSpec{.body = ColouredPage(PaneColour(pane))});
-  }
+  ServePlainPanePages();
   LongSession session(x11);
   ASSERT_TRUE(session.Started());
   UsabilityWatch watch(x11, session);
