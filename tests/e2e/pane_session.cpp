@@ -4,16 +4,10 @@
 #include "tests/e2e/pane_session.h"
 
 std::string TestPage(const std::string& head, const std::string& body) {
-  return R"(<!DOCTYPE html><html><head><meta charset="utf-8"><script>
-function report(kind) {
-  var x = new XMLHttpRequest();
-  x.open('GET', '/__report?kind=' + encodeURIComponent(kind) + '&page=' +
-         encodeURIComponent(location.href), true);
-  x.send();
-}
-addEventListener('pageshow', function () { report('show'); });
-addEventListener('keydown', function (e) { report('keydown:' + e.key); }, true);
-</script><style>html,body{margin:0;height:100%;font-family:sans-serif}
+  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">" +
+         LoopbackWebServer::KeyReportingScript() +
+         "<script>addEventListener('pageshow', function () { report('show'); });</script>" +
+         R"(<style>html,body{margin:0;height:100%;font-family:sans-serif}
 #hit{position:fixed;left:0;top:0;right:0;bottom:0;display:block;background:#dde}</style>)" +
          head + "</head><body>" + body + "</body></html>";
 }

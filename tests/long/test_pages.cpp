@@ -10,19 +10,10 @@ std::string Css(const Pixel& c) {
   return text;
 }
 
-constexpr char kReportScript[] = R"(<script>
-function report(kind) {
-  var x = new XMLHttpRequest();
-  x.open('GET', '/__report?kind=' + encodeURIComponent(kind) + '&page=' +
-         encodeURIComponent(location.href), true);
-  x.send();
-}
-addEventListener('load', function () { report('load'); });
-addEventListener('keydown', function (e) { report('keydown:' + e.key); }, true);
-</script>)";
-
 std::string Head(const Pixel& colour) {
-  return std::string("<!DOCTYPE html><html><head><meta charset=\"utf-8\">") + kReportScript +
+  return std::string("<!DOCTYPE html><html><head><meta charset=\"utf-8\">") +
+         LoopbackWebServer::KeyReportingScript() +
+         "<script>addEventListener('load', function () { report('load'); });</script>" +
          "<style>html,body{margin:0;height:100%;background:" + Css(colour) +
          "}</style></head><body>";
 }

@@ -50,6 +50,18 @@ h1{color:#336abc;font-size:20px;margin:8px}</style></head>
 )";
 }
 
+std::string LoopbackWebServer::KeyReportingScript() {
+  return R"(<script>
+function report(kind) {
+  var x = new XMLHttpRequest();
+  x.open('GET', '/__report?kind=' + encodeURIComponent(kind) + '&page=' +
+         encodeURIComponent(location.href), true);
+  x.send();
+}
+addEventListener('keydown', function (e) { report('keydown:' + e.key); }, true);
+</script>)";
+}
+
 LoopbackWebServer::LoopbackWebServer() {
   std::promise<int> listening;
   auto ready = listening.get_future();

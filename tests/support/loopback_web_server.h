@@ -68,6 +68,9 @@ class LoopbackWebServer {
   void ResetPage(const std::string& uri);
   // The standard page: Chinese text, a style sheet and the reporting script.
   static std::string StandardPage(const std::string& title);
+  // A script element defining report(kind), which sends kind and the page's address to
+  // /__report, and reporting the page's keydowns as "keydown:KEY".
+  static std::string KeyReportingScript();
 
   std::vector<RecordedRequest> Requests() const;  // every request except reports
   std::vector<std::string> RequestedUris() const;
