@@ -2,6 +2,7 @@
 
 #include <gdk/gdkx.h>
 #include <glib-unix.h>
+#include <pango/pangocairo.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -38,6 +39,10 @@ void TApplication::Initialize() {
     throw EDisplayError(display && *display ? std::string("Cannot open display ") + display
                                             : std::string("There is no display to open"));
   }
+  // Pango reads the font configuration in a thread of its own from the moment its font map
+  // exists; creating the map now lets that run while the window is built instead of holding up
+  // the first text the window measures.
+  pango_cairo_font_map_get_default();
   // gtkmm's wrappers need their own initialisation once GTK is up.
   Gtk::Main::init_gtkmm_internals();
   Glib::add_exception_handler([this] { HandleException(this); });
