@@ -66,7 +66,6 @@ target_link_libraries(verbolo_ui PUBLIC verbolo_platform verbolo_skin_data verbo
 
 # Layouts and styles compiled into the binary. An OBJECT library, so that the resource
 # bundle's registration (a constructor in the generated file) is never dropped by the linker.
-find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 set(VERBOLO_GRESOURCE_XML ${CMAKE_SOURCE_DIR}/resources/verbolo.gresource.xml)
 set(VERBOLO_GRESOURCE_C ${CMAKE_BINARY_DIR}/generated/verbolo_resources.c)
 execute_process(
@@ -75,11 +74,8 @@ execute_process(
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/resources
   OUTPUT_VARIABLE VERBOLO_GRESOURCE_FILES OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REPLACE "\n" ";" VERBOLO_GRESOURCE_FILES "${VERBOLO_GRESOURCE_FILES}")
-add_custom_command(
-  OUTPUT ${VERBOLO_GRESOURCE_C}
-  COMMAND ${GLIB_COMPILE_RESOURCES} --generate-source --target=${VERBOLO_GRESOURCE_C}
-          --sourcedir=${CMAKE_SOURCE_DIR}/resources ${VERBOLO_GRESOURCE_XML}
-  DEPENDS ${VERBOLO_GRESOURCE_XML} ${VERBOLO_GRESOURCE_FILES}
+verbolo_compile_resources(${VERBOLO_GRESOURCE_C} XML ${VERBOLO_GRESOURCE_XML}
+  SOURCEDIR ${CMAKE_SOURCE_DIR}/resources DEPENDS ${VERBOLO_GRESOURCE_FILES}
   COMMENT "Compiling the window resources")
 add_library(verbolo_resources OBJECT ${VERBOLO_GRESOURCE_C})
 target_link_libraries(verbolo_resources PRIVATE PkgConfig::GLIB)

@@ -3,7 +3,6 @@
 
 pkg_check_modules(ICON_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft fontconfig)
 pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
-find_program(GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 
 set(VERBOLO_RELEASE_DATE "2010-11-11" CACHE STRING
   "date of this release, for the AppStream metainfo")
@@ -57,16 +56,9 @@ add_custom_target(verbolo_icon ALL DEPENDS ${VERBOLO_ICON_FILE} ${VERBOLO_ICON_P
 set(VERBOLO_ICON_GRESOURCE_XML ${CMAKE_SOURCE_DIR}/resources/icon/icon.gresource.xml)
 set(VERBOLO_ICON_GRESOURCE_C ${CMAKE_BINARY_DIR}/generated/verbolo_icon_resources.c)
 set(VERBOLO_ICON_GRESOURCE_H ${CMAKE_BINARY_DIR}/generated/verbolo_icon_resources.h)
-add_custom_command(
-  OUTPUT ${VERBOLO_ICON_GRESOURCE_C} ${VERBOLO_ICON_GRESOURCE_H}
-  COMMAND ${GLIB_COMPILE_RESOURCES} --generate-source --c-name=verbolo_icon
-          --sourcedir=${VERBOLO_ICON_PNG_DIR} --target=${VERBOLO_ICON_GRESOURCE_C}
-          ${VERBOLO_ICON_GRESOURCE_XML}
-  COMMAND ${GLIB_COMPILE_RESOURCES} --generate-header --c-name=verbolo_icon
-          --sourcedir=${VERBOLO_ICON_PNG_DIR} --target=${VERBOLO_ICON_GRESOURCE_H}
-          ${VERBOLO_ICON_GRESOURCE_XML}
-  DEPENDS ${VERBOLO_ICON_GRESOURCE_XML} ${VERBOLO_ICON_PNGS}
-  COMMENT "Compiling the window icon resources")
+verbolo_compile_resources(${VERBOLO_ICON_GRESOURCE_C} XML ${VERBOLO_ICON_GRESOURCE_XML}
+  SOURCEDIR ${VERBOLO_ICON_PNG_DIR} C_NAME verbolo_icon HEADER ${VERBOLO_ICON_GRESOURCE_H}
+  DEPENDS ${VERBOLO_ICON_PNGS} COMMENT "Compiling the window icon resources")
 add_library(verbolo_icon_resources OBJECT ${VERBOLO_ICON_GRESOURCE_C})
 target_link_libraries(verbolo_icon_resources PRIVATE PkgConfig::GLIB)
 

@@ -4,7 +4,6 @@
 if(VERBOLO_BUILD_TESTS)
   # Fragments load in name order, so the skin fragment's variables are not set yet: its paths,
   # spelt out again.
-  find_program(VERBOLO_GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
   set(VERBOLO_REAL_SKIN_FILE ${CMAKE_BINARY_DIR}/generated/skin/verbolo.skin)
   set(VERBOLO_BROKEN_SKIN_XML ${CMAKE_SOURCE_DIR}/resources/skin/skin.gresource.xml)
   set(VERBOLO_BROKEN_SKIN_DIR ${CMAKE_BINARY_DIR}/generated/broken_skin)
@@ -21,12 +20,8 @@ if(VERBOLO_BUILD_TESTS)
     COMMENT "Cutting the skin short for the broken-skin build"
     VERBATIM)
   # Same resource path as the real skin (the manifest is shared), other source folder.
-  add_custom_command(
-    OUTPUT ${VERBOLO_BROKEN_SKIN_RESOURCE_C}
-    COMMAND ${VERBOLO_GLIB_COMPILE_RESOURCES} --generate-source --c-name verbolo_skin
-            --sourcedir ${VERBOLO_BROKEN_SKIN_DIR} --target ${VERBOLO_BROKEN_SKIN_RESOURCE_C}
-            ${VERBOLO_BROKEN_SKIN_XML}
-    DEPENDS ${VERBOLO_BROKEN_SKIN_XML} ${VERBOLO_BROKEN_SKIN_FILE}
+  verbolo_compile_resources(${VERBOLO_BROKEN_SKIN_RESOURCE_C} XML ${VERBOLO_BROKEN_SKIN_XML}
+    SOURCEDIR ${VERBOLO_BROKEN_SKIN_DIR} C_NAME verbolo_skin DEPENDS ${VERBOLO_BROKEN_SKIN_FILE}
     COMMENT "Embedding the broken skin")
   add_library(verbolo_broken_skin_resources OBJECT ${VERBOLO_BROKEN_SKIN_RESOURCE_C})
   target_link_libraries(verbolo_broken_skin_resources PUBLIC PkgConfig::GLIB)

@@ -2,7 +2,6 @@
 # build-time generator that draws the skin, and the generated container embedded as a GResource
 # (verbolo_skin_resources).
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-find_program(VERBOLO_GLIB_COMPILE_RESOURCES glib-compile-resources REQUIRED)
 
 add_library(verbolo_skin_data STATIC
   ui/appearance/skin_bmp.cpp
@@ -41,12 +40,8 @@ add_custom_target(verbolo_skin_file DEPENDS ${VERBOLO_SKIN_FILE})
 
 set(VERBOLO_SKIN_GRESOURCE_XML ${CMAKE_SOURCE_DIR}/resources/skin/skin.gresource.xml)
 set(VERBOLO_SKIN_RESOURCE_C ${VERBOLO_SKIN_DIR}/skin_resources.c)
-add_custom_command(
-  OUTPUT ${VERBOLO_SKIN_RESOURCE_C}
-  COMMAND ${VERBOLO_GLIB_COMPILE_RESOURCES} --generate-source --c-name verbolo_skin
-          --sourcedir ${VERBOLO_SKIN_DIR} --target ${VERBOLO_SKIN_RESOURCE_C}
-          ${VERBOLO_SKIN_GRESOURCE_XML}
-  DEPENDS ${VERBOLO_SKIN_GRESOURCE_XML} ${VERBOLO_SKIN_FILE}
+verbolo_compile_resources(${VERBOLO_SKIN_RESOURCE_C} XML ${VERBOLO_SKIN_GRESOURCE_XML}
+  SOURCEDIR ${VERBOLO_SKIN_DIR} C_NAME verbolo_skin DEPENDS ${VERBOLO_SKIN_FILE}
   COMMENT "Embedding the skin")
 # An object library, so the resource's registering constructor is linked into every program
 # that uses it rather than dropped as an unreferenced archive member.
