@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <thread>
 
 #include "platform/browser/browser_texts.h"
 #include "tests/e2e/pane_session.h"
@@ -276,18 +275,12 @@ TEST_F(BrowserPaneTest, AKilledPageSaysItStoppedAndLoadsAgainOnlyWhenAsked) {
   ASSERT_TRUE(victim) << "the panes' web processes were not found";
   const ScreenRect rect = x11.Geometry(session.MainWindow());
   const int x = rect.x + rect.width / 2, y = rect.y + rect.height / 2;
-  const auto shown = Deadline(20000);
-  while (x11.PixelAt(x, y).red != 0xdd && MillisecondsLeft(shown) > 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  PollUntil([&] { return x11.PixelAt(x, y).red == 0xdd; }, 20000);
   ASSERT_EQ(x11.PixelAt(x, y).red, 0xdd) << "the test page is not on screen";
 
   kill(*victim, SIGKILL);
   // The notice replaces the page (its background is white).
-  const auto deadline = Deadline(20000);
-  while (x11.PixelAt(x, y).red == 0xdd && MillisecondsLeft(deadline) > 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  PollUntil([&] { return x11.PixelAt(x, y).red != 0xdd; }, 20000);
   ASSERT_NE(x11.PixelAt(x, y).red, 0xdd) << "the pane still shows the killed page";
   EXPECT_FALSE(session.Program().Exited());
   EXPECT_EQ(session.CountRequests(kFrontPaneUri), 1) << "the page loaded again by itself";

@@ -115,12 +115,7 @@ class DownloadTest : public BrowserWindowsTest {
     return files;
   }
   bool WaitForContent(const fs::path& path, const std::string& content) {
-    const auto deadline = Deadline(20000);
-    while (MillisecondsLeft(deadline) > 0) {
-      if (fs::exists(path) && ReadFile(path) == content) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return PollUntil([&] { return fs::exists(path) && ReadFile(path) == content; }, 20000);
   }
   std::optional<Window> SaveDialog(PaneSession& session) {
     session.ClickPane();
@@ -147,10 +142,7 @@ TEST_F(DownloadTest, SavesUnderAPlainNameInTheDownloadFolderOrNotAtAllWhenCancel
   dialog = SaveDialog(session);
   ASSERT_TRUE(dialog);
   x11.Key("Return");
-  const auto deadline = Deadline(20000);
-  while (Files().empty() && MillisecondsLeft(deadline) > 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  PollUntil([&] { return !Files().empty(); }, 20000);
   const auto files = Files();
   ASSERT_EQ(files.size(), 1u) << "one file, and only after the user said yes";
   EXPECT_EQ(files[0].parent_path(), fs::path(downloads_)) << files[0];

@@ -109,12 +109,7 @@ class ContextClickFilterTest : public testing::Test {
   }
 
   bool WaitForPopup(bool open, int timeout_ms = 5000) {
-    const auto deadline = Deadline(timeout_ms);
-    do {
-      if (x11_.MappedPopups().empty() != open) return true;
-      std::this_thread::sleep_for(milliseconds(20));
-    } while (MillisecondsLeft(deadline) > 0);
-    return false;
+    return PollUntil([&] { return x11_.MappedPopups().empty() != open; }, timeout_ms, 20);
   }
 
   // Closes the engine's context menu, which holds the pointer and keyboard while it is up.

@@ -5,37 +5,16 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "tests/gui/skin_screen.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/process_tools.h"
-#include "tests/support/temporary_directory.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/window_manager.h"
 // Xlib comes last: its macros clash with names in the headers above.
 #include <gdk/gdkx.h>
 
 namespace {
-
-// A window manager (openbox) on the test's display, for minimising, which needs one.
-class WindowManager {
- public:
-  explicit WindowManager(X11Client& x11) {
-    pid_ = SpawnProcess({"openbox", "--sm-disable"},
-                        {{"DISPLAY", TestEnvironment::Get().Display()}, {"HOME", home_.Path()}},
-                        home_.Path() + "/out.txt", home_.Path() + "/err.txt");
-    const auto deadline = Deadline(10000);
-    while (x11.CardinalProperty(x11.Root(), "_NET_SUPPORTING_WM_CHECK").empty()) {
-      if (MillisecondsLeft(deadline) == 0) throw std::runtime_error("openbox did not start");
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  ~WindowManager() { StopProcess(pid_, 3000); }
-
- private:
-  TemporaryDirectory home_{"verbolo-wm"};
-  pid_t pid_;
-};
 
 class SkinTitleBarInputTest : public testing::Test {
  protected:

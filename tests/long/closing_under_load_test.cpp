@@ -7,7 +7,6 @@
 #include <signal.h>
 
 #include <optional>
-#include <thread>
 
 #include "tests/long/long_session.h"
 #include "tests/long/robustness_summary.h"
@@ -86,10 +85,7 @@ class ClosingUnderLoadTest : public testing::TestWithParam<Route> {
       return std::nullopt;
     };
     std::optional<ScreenRect> menu;
-    const auto deadline = Deadline(5000);
-    while (!(menu = menu_up()) && MillisecondsLeft(deadline) > 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    PollUntil([&] { return (menu = menu_up()).has_value(); }, 5000);
     ASSERT_TRUE(menu) << "the window menu did not open";
     // The last item's middle, a few pixels above the menu's bottom border.
     x11_->Click(1, menu->x + menu->width / 2, menu->y + menu->height - 14);

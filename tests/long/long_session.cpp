@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "tests/long/long_session.h"
 #include "tests/long/test_pages.h"
@@ -174,7 +173,6 @@ void LongSession::ExpectCleanExit(int timeout_ms) {
   ASSERT_TRUE(code.has_value()) << "the program did not end";
   EXPECT_EQ(*code, 0) << program_->Stderr();
   // Helpers end just after the program; give them a moment, bounded.
-  const auto deadline = Deadline(3000);
   auto alive = [&] {
     std::vector<pid_t> left;
     for (pid_t pid : program_->TreeBeforeExit()) {
@@ -182,9 +180,7 @@ void LongSession::ExpectCleanExit(int timeout_ms) {
     }
     return left;
   };
-  while (!alive().empty() && MillisecondsLeft(deadline) > 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  PollUntil([&] { return alive().empty(); }, 3000);
   for (pid_t pid : alive()) {
     std::string name = ReadFile("/proc/" + std::to_string(pid) + "/comm");
     if (!name.empty() && name.back() == '\n') name.pop_back();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <thread>
 
 #include "tests/long/long_session.h"
 #include "tests/long/robustness_summary.h"
@@ -28,15 +27,6 @@ int LoadReports() {
   return loads;
 }
 
-bool WaitFor(const std::function<bool()>& condition, int ms) {
-  const auto deadline = Deadline(ms);
-  while (!condition()) {
-    if (MillisecondsLeft(deadline) == 0) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
-
 TEST(WindowStatesTest, PanesKeepTheirPagesThroughMaximiseMinimiseRestoreAndResize) {
   X11Client x11(TestEnvironment::Get().Display());
   WindowManager wm(x11);
@@ -55,7 +45,7 @@ TEST(WindowStatesTest, PanesKeepTheirPagesThroughMaximiseMinimiseRestoreAndResiz
       const int pane = PaneOnPage(page);
       session.ClickTab(page);
       Pixel p;
-      const bool ok = WaitFor(
+      const bool ok = PollUntil(
           [&] {
             const ScreenRect rect = session.Rect();
             p = x11.PixelAt(rect.x + kProbeX, rect.y + kProbeY);
@@ -66,7 +56,7 @@ TEST(WindowStatesTest, PanesKeepTheirPagesThroughMaximiseMinimiseRestoreAndResiz
                       << "," << p.green << "," << p.blue;
     }
     session.ClickTab(kAboutPage);
-    EXPECT_TRUE(WaitFor([&] { return session.AboutPageShows(); }, 5000)) << when;
+    EXPECT_TRUE(PollUntil([&] { return session.AboutPageShows(); }, 5000)) << when;
     session.ClickTab(2);
     watch.Look();
   };
@@ -77,25 +67,25 @@ TEST(WindowStatesTest, PanesKeepTheirPagesThroughMaximiseMinimiseRestoreAndResiz
 
   // Maximised by the window manager.
   EXPECT_EQ(RunWmctrlOn(window, {"-b", "add,maximized_vert,maximized_horz"}), 0);
-  EXPECT_TRUE(WaitFor([&] { return session.Rect().width > normal.width + 200; }, 5000))
+  EXPECT_TRUE(PollUntil([&] { return session.Rect().width > normal.width + 200; }, 5000))
       << "the window did not grow when maximised";
   const ScreenRect maximised = session.Rect();
   each_pane_shows_its_page("maximised");
 
   // Minimised by the skin's button, restored by the window manager.
   session.ClickMinimizeButton();
-  EXPECT_TRUE(WaitFor([&] { return !x11.Viewable(window); }, 5000)) << "it did not minimise";
+  EXPECT_TRUE(PollUntil([&] { return !x11.Viewable(window); }, 5000)) << "it did not minimise";
   watch.Look();
   // Activating a minimised window restores it, as its taskbar button would.
   EXPECT_EQ(RunWmctrl({"-i", "-a", std::to_string(window)}), 0);
-  EXPECT_TRUE(WaitFor([&] { return x11.Viewable(window); }, 5000)) << "it did not come back";
+  EXPECT_TRUE(PollUntil([&] { return x11.Viewable(window); }, 5000)) << "it did not come back";
   each_pane_shows_its_page("restored");
 
   // Back to normal, then as small as the window manager lets it be, then back.
   EXPECT_EQ(RunWmctrlOn(window, {"-b", "remove,maximized_vert,maximized_horz"}), 0);
-  EXPECT_TRUE(WaitFor([&] { return session.Rect().width < maximised.width; }, 5000));
+  EXPECT_TRUE(PollUntil([&] { return session.Rect().width < maximised.width; }, 5000));
   EXPECT_EQ(RunWmctrlOn(window, {"-e", "0,100,100,1,1"}), 0);
-  WaitFor([&] { return session.Rect().width < normal.width; }, 5000);
+  PollUntil([&] { return session.Rect().width < normal.width; }, 5000);
   const ScreenRect smallest = session.Rect();
   watch.LookFor(500);
   EXPECT_EQ(
@@ -103,7 +93,7 @@ TEST(WindowStatesTest, PanesKeepTheirPagesThroughMaximiseMinimiseRestoreAndResiz
                   {"-e", "0," + std::to_string(normal.x) + "," + std::to_string(normal.y) + "," +
                              std::to_string(normal.width) + "," + std::to_string(normal.height)}),
       0);
-  EXPECT_TRUE(WaitFor([&] { return session.Rect().width == normal.width; }, 5000));
+  EXPECT_TRUE(PollUntil([&] { return session.Rect().width == normal.width; }, 5000));
   each_pane_shows_its_page("resized back");
 
   EXPECT_EQ(RequestCounts(), requests) << "a page was requested again";

@@ -25,6 +25,15 @@ int MillisecondsLeft(TestClock::time_point deadline) {
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
+bool PollUntil(const std::function<bool()>& condition, int timeout_ms, int interval_ms) {
+  const auto deadline = Deadline(timeout_ms);
+  while (!condition()) {
+    if (MillisecondsLeft(deadline) == 0) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(interval_ms));
+  }
+  return true;
+}
+
 pid_t SpawnProcess(std::vector<std::string> args, const std::map<std::string, std::string>& env,
                    const std::string& stdout_path, const std::string& stderr_path, int keep_fd) {
   for (std::string& arg : args) {

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 using TestClock = std::chrono::steady_clock;
 TestClock::time_point Deadline(int milliseconds);
 int MillisecondsLeft(TestClock::time_point deadline);
+// Asks condition every interval_ms until it holds or timeout_ms have passed; whether it held.
+// For conditions outside this process (the X server, files, other processes).
+bool PollUntil(const std::function<bool()>& condition, int timeout_ms, int interval_ms = 50);
 
 // Starts args[0] (searched on PATH) with the current environment changed by env (an empty
 // value removes a variable), stdout and stderr to the given files. The child leads a process

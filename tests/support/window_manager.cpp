@@ -1,7 +1,6 @@
 // openbox for the tests that need a window manager, and wmctrl to talk to it.
 #include "tests/support/window_manager.h"
 
-#include <thread>
 
 #include "tests/support/process_tools.h"
 #include "tests/support/test_environment.h"
@@ -10,13 +9,11 @@ WindowManager::WindowManager(X11Client& x11) {
   pid_ = SpawnProcess({"openbox", "--sm-disable"},
                       {{"DISPLAY", TestEnvironment::Get().Display()}, {"HOME", home_.Path()}},
                       home_.Path() + "/out.txt", home_.Path() + "/err.txt");
-  const auto deadline = Deadline(10000);
-  while (x11.CardinalProperty(x11.Root(), "_NET_SUPPORTING_WM_CHECK").empty()) {
-    if (MillisecondsLeft(deadline) == 0) {
-      StopProcess(pid_, 3000);
-      throw std::runtime_error("openbox did not start");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (!PollUntil(
+          [&] { return !x11.CardinalProperty(x11.Root(), "_NET_SUPPORTING_WM_CHECK").empty(); },
+          10000)) {
+    StopProcess(pid_, 3000);
+    throw std::runtime_error("openbox did not start");
   }
 }
 

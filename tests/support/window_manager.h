@@ -1,5 +1,6 @@
 // A window manager (openbox) on the test's display, for what only a window manager does:
-// Alt+F4, closing from outside, maximising; and wmctrl, the usual way to ask it for those.
+// Alt+F4, closing from outside, maximising, minimising; and wmctrl, the usual way to ask it
+// for those.
 #pragma once
 
 #include <sys/types.h>

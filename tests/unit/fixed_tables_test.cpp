@@ -83,9 +83,11 @@ TEST(LayoutScaling, RoundsLikeTheLayoutArithmetic) {
 }
 
 TEST(LayoutScaling, ScalesOnlyAwayFromTheLayoutsSettingAndWhenTheFontMeasuresDifferently) {
-  EXPECT_FALSE(LayoutScaleFor(96, 96, 16, 13).Scales()) << "96 dpi never scales";
-  EXPECT_FALSE(LayoutScaleFor(144, 96, 13, 13).Scales());
-  const LayoutScale scale = LayoutScaleFor(144, 96, 20, 13);
+  // The "0" height the font measures, as the form's measuring would report it.
+  auto measures = [](int height) { return [height] { return height; }; };
+  EXPECT_FALSE(LayoutScaleFor(96, 96, measures(16), 13).Scales()) << "96 dpi never scales";
+  EXPECT_FALSE(LayoutScaleFor(144, 96, measures(13), 13).Scales());
+  const LayoutScale scale = LayoutScaleFor(144, 96, measures(20), 13);
   ASSERT_TRUE(scale.Scales());
   EXPECT_EQ(scale.Apply(16), 25);   // 16 * 20 / 13 = 24.6
   EXPECT_EQ(scale.Apply(467), 718);  // 467 * 20 / 13 = 718.46

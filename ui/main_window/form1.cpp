@@ -70,12 +70,9 @@ void TForm1::ApplyWindowStyle() {
   font_pixel_height_ = -ScaledFontHeight(kForm1Properties.FontHeight, display_ppi,
                                          kForm1Properties.PixelsPerInch);
   style_ = InstallFormStyle(*this, kForm1Properties, font_pixel_height_);
-  // Measuring text waits until the font system is ready; at the layout's own setting nothing
-  // scales, so nothing needs measuring.
-  if (display_ppi != kForm1Properties.PixelsPerInch) {
-    scale_ = LayoutScaleFor(display_ppi, kForm1Properties.PixelsPerInch,
-                            MeasureDigitZeroHeight(*this), kForm1Properties.TextHeight);
-  }
+  scale_ = LayoutScaleFor(
+      display_ppi, kForm1Properties.PixelsPerInch, [this] { return MeasureDigitZeroHeight(*this); },
+      kForm1Properties.TextHeight);
 }
 
 void TForm1::BindAboutPage() {

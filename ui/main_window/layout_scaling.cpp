@@ -17,8 +17,11 @@ int ScaledFontHeight(int stored_font_height, int display_ppi, int layout_ppi) {
   return MulDiv(stored_font_height, display_ppi, layout_ppi);
 }
 
-LayoutScale LayoutScaleFor(int display_ppi, int layout_ppi, int measured_text_height,
+LayoutScale LayoutScaleFor(int display_ppi, int layout_ppi,
+                           const std::function<int()>& measure_text_height,
                            int stored_text_height) {
-  if (display_ppi == layout_ppi || measured_text_height == stored_text_height) return {};
+  if (display_ppi == layout_ppi) return {};
+  const int measured_text_height = measure_text_height();
+  if (measured_text_height == stored_text_height) return {};
   return {measured_text_height, stored_text_height};
 }

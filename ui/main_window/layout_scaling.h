@@ -2,6 +2,8 @@
 // another setting.
 #pragma once
 
+#include <functional>
+
 // a * b / c rounded to the nearest integer, halves away from zero.
 int MulDiv(int a, int b, int c);
 
@@ -17,5 +19,6 @@ int ScaledFontHeight(int stored_font_height, int display_ppi, int layout_ppi);
 
 // The ratio for stored positions and sizes. Nothing scales when the display has the layout's
 // setting; otherwise the scaled font's measured "0" height against the stored text height.
-LayoutScale LayoutScaleFor(int display_ppi, int layout_ppi, int measured_text_height,
-                           int stored_text_height);
+// Measuring waits for the font system to be ready, so it is asked for only when needed.
+LayoutScale LayoutScaleFor(int display_ppi, int layout_ppi,
+                           const std::function<int()>& measure_text_height, int stored_text_height);
