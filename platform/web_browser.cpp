@@ -40,32 +40,35 @@ TWebBrowser::TWebBrowser(BaseObjectType* cobject, const Glib::RefPtr<Gtk::Builde
   // The pane is known by its component name, which the layout gives it.
   set_name(gtk_buildable_get_name(GTK_BUILDABLE(cobject)));
   set_visible_window(true);
+  // The control object comes with the pane. Making all views while the layout loads, before
+  // any of them starts loading, is also the cheaper order for start-up: a view made once the
+  // first load has begun costs the main thread about twice as much.
+  view_ = NewBrowserView();
+  g_object_ref_sink(view_);
 }
 
 TWebBrowser::~TWebBrowser() { ReleaseControl(); }
 
 void TWebBrowser::SetUpControl() {
-  if (view_) return;
-  // A complete browser: keys, windows, downloads, dialogs and the rest come with the view.
-  WebKitWebView* view = NewBrowserView();
-  g_object_ref_sink(view);
+  if (set_up_) return;
   const auto& faults = CurrentBrowserControlFaults();
+  // The first step, the control's initial state, is where a failure is made to happen: nothing
+  // is connected yet, so there is nothing to undo and the next use starts again.
   if (faults.set_up) {
     if (const std::optional<HRESULT> code = faults.set_up(ComponentName())) {
-      // Undo the half-done set-up; the next use starts it again.
-      gtk_widget_destroy(GTK_WIDGET(view));
-      g_object_unref(view);
       throw EOleSysError(*code);
     }
   }
-  // The view loads without a window; it joins the pane when the pane gets its window.
-  view_ = view;
+  // A complete browser: keys, windows, downloads, dialogs and the rest.
+  AttachBrowserBehaviour(view_);
+  set_up_ = true;
   offers_interface_ = !(faults.lacks_interface && faults.lacks_interface(ComponentName()));
+  // The view loads without a window; it joins the pane when the pane gets its window.
   if (get_realized()) AttachView();
 }
 
 void TWebBrowser::AttachView() {
-  if (!view_ || gtk_widget_get_parent(GTK_WIDGET(view_))) return;
+  if (!set_up_ || gtk_widget_get_parent(GTK_WIDGET(view_))) return;
   gtk_container_add(GTK_CONTAINER(gobj()), GTK_WIDGET(view_));
   gtk_widget_show(GTK_WIDGET(view_));
 }
@@ -74,6 +77,7 @@ void TWebBrowser::ReleaseControl() {
   if (!view_) return;
   WebKitWebView* view = view_;
   view_ = nullptr;
+  set_up_ = false;
   // A web process busy in a script would notice only when its script ends that the pane is
   // gone; ending it here means no process of the program outlives it.
   webkit_web_view_terminate_web_process(view);
@@ -121,7 +125,7 @@ GtkWidget* TWebBrowser::Handle() {
 }
 
 bool TWebBrowser::HandleAllocated() const {
-  return view_ && gtk_widget_get_realized(GTK_WIDGET(view_));
+  return set_up_ && gtk_widget_get_realized(GTK_WIDGET(view_));
 }
 
 void TWebBrowser::on_realize() {

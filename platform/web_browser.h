@@ -1,7 +1,8 @@
 // TWebBrowser: a browser pane. It is a container with a window of its own that hosts one web
-// view of the shared engine. The view is created when the pane is first used or first given
-// its window (set-up), loads without a window, and enters the pane when the pane's window is
-// created: when its page is first shown, or when someone asks for the pane's window.
+// view of the shared engine. The view is created with the pane; it gets its browser behaviour
+// when the pane is first used or first given its window (set-up), loads without a window, and
+// enters the pane when the pane's window is created: when its page is first shown, or when
+// someone asks for the pane's window.
 #pragma once
 
 #include <gtkmm.h>
@@ -30,7 +31,7 @@ class TWebBrowser : public Gtk::EventBox {
   GtkWidget* Handle();
   bool HandleAllocated() const;
 
-  bool SetUp() const { return view_ != nullptr; }
+  bool SetUp() const { return set_up_; }
   std::string ComponentName() const { return get_name(); }
 
  protected:
@@ -41,6 +42,7 @@ class TWebBrowser : public Gtk::EventBox {
   void AttachView();
   void ReleaseControl();
 
-  WebKitWebView* view_ = nullptr;  // the control once set up; this pane holds a reference
+  WebKitWebView* view_ = nullptr;  // the control, from construction on; this pane holds a reference
+  bool set_up_ = false;
   bool offers_interface_ = false;
 };

@@ -11,9 +11,7 @@
 #include "platform/browser/script_dialogs.h"
 #include "platform/browser_engine.h"
 
-namespace {
-WebKitWebView* Finish(GObject* object) {
-  auto* view = WEBKIT_WEB_VIEW(object);
+void AttachBrowserBehaviour(WebKitWebView* view) {
   AttachAccelerators(view);
   AttachNewWindows(view);
   AttachDownloadPolicy(view);
@@ -22,9 +20,7 @@ WebKitWebView* Finish(GObject* object) {
   AttachFileChooser(view);
   AttachPermissionRequests(view);
   AttachCrashPage(view);
-  return view;
 }
-}  // namespace
 
 WebKitWebView* NewBrowserView() {
   BrowserEngine& engine = BrowserEngine::Instance();
@@ -33,7 +29,7 @@ WebKitWebView* NewBrowserView() {
       G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", engine.Context(), "settings",
                             engine.Settings(), "user-content-manager", content, nullptr));
   g_object_unref(content);
-  return Finish(view);
+  return WEBKIT_WEB_VIEW(view);
 }
 
 WebKitWebView* NewRelatedBrowserView(WebKitWebView* opener) {
@@ -44,5 +40,6 @@ WebKitWebView* NewRelatedBrowserView(WebKitWebView* opener) {
                                         BrowserEngine::Instance().Settings(),
                                         "user-content-manager", content, nullptr));
   g_object_unref(content);
-  return Finish(view);
+  AttachBrowserBehaviour(WEBKIT_WEB_VIEW(view));
+  return WEBKIT_WEB_VIEW(view);
 }

@@ -5,7 +5,11 @@
 
 #include <webkit2/webkit2.h>
 
-// A new view with a floating reference, for a container to take.
+// A pane's view, with a floating reference for a container to take: the shared context and
+// settings and a content manager of its own, but no behaviour yet; AttachBrowserBehaviour
+// gives it that.
 WebKitWebView* NewBrowserView();
+// Connects the whole behaviour of a browser to a view made by NewBrowserView, once.
+void AttachBrowserBehaviour(WebKitWebView* view);
 // A new view that shares opener's web process, for a window the opener's page asked for.
 WebKitWebView* NewRelatedBrowserView(WebKitWebView* opener);

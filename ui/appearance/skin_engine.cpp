@@ -91,16 +91,18 @@ void TsuiSkinEngine::InstallStyle() {
   gsize size = 0;
   const auto* text = static_cast<const char*>(sheet->get_data(size));
   css.append(text, size);
-  if (!style_) {
-    style_ = Gtk::CssProvider::create();
-    // Above the user's own style sheet, so it cannot half-override the skin.
-    Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), style_,
-                                               GTK_STYLE_PROVIDER_PRIORITY_USER + 2);
-  }
+  const Glib::RefPtr<Gtk::CssProvider> provider = style_ ? style_ : Gtk::CssProvider::create();
   try {
-    style_->load_from_data(css);
+    provider->load_from_data(css);
   } catch (const Glib::Error& error) {
     throw std::runtime_error("The skin's style sheet does not parse: " + error.what());
+  }
+  // Added once it holds the sheet: every widget of the screen is restyled once, not twice.
+  // Above the user's own style sheet, so it cannot half-override the skin.
+  if (!style_) {
+    style_ = provider;
+    Gtk::StyleContext::add_provider_for_screen(Gdk::Screen::get_default(), style_,
+                                               GTK_STYLE_PROVIDER_PRIORITY_USER + 2);
   }
 }
 
