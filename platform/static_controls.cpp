@@ -33,6 +33,24 @@ void TControlSurface::get_preferred_height_vfunc(int& minimum, int& natural) con
   minimum = natural = 0;
 }
 
+void TControlSurface::on_size_allocate(Gtk::Allocation& allocation) {
+  if (controls_sized_) {
+    Gtk::Fixed::on_size_allocate(allocation);
+    return;
+  }
+  // The surface has no window of its own: taking the allocation is all there is to do.
+  set_allocation(allocation);
+}
+
+void TControlSurface::on_map() {
+  if (!controls_sized_) {
+    controls_sized_ = true;
+    // The next layout, which comes before the first drawing, sizes and places the controls.
+    queue_resize();
+  }
+  Gtk::Fixed::on_map();
+}
+
 TGroupBox::TGroupBox(const std::string& caption) : caption_(caption) {
   // A window of its own clips the children to the box.
   set_has_window(true);

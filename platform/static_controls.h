@@ -31,13 +31,23 @@ class TStaticText : public Gtk::EventBox {
 
 // A surface on which controls stand at stored positions. It asks for no size of its own, so a
 // smaller window clips what it holds instead of growing or moving it.
+//
+// Its controls are sized only once the surface is first shown. Sizing them means laying out
+// every caption, and for a surface on a page behind another that was the dearest step of the
+// window's first layout, paid before the window could open.
 class TControlSurface : public Gtk::Fixed {
  public:
   TControlSurface();
+  bool ControlsSized() const { return controls_sized_; }
 
  protected:
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;
   void get_preferred_height_vfunc(int& minimum, int& natural) const override;
+  void on_size_allocate(Gtk::Allocation& allocation) override;
+  void on_map() override;
+
+ private:
+  bool controls_sized_ = false;
 };
 
 class TGroupBox : public Gtk::Fixed {
