@@ -38,7 +38,6 @@ class TStaticText : public Gtk::EventBox {
 class TControlSurface : public Gtk::Fixed {
  public:
   TControlSurface();
-  bool ControlsSized() const { return controls_sized_; }
 
  protected:
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;

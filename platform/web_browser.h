@@ -42,7 +42,8 @@ class TWebBrowser : public Gtk::EventBox {
   void AttachView();
   void ReleaseControl();
 
-  WebKitWebView* view_ = nullptr;  // the control, from construction on; this pane holds a reference
+  // The control, from construction on; this pane holds a reference.
+  WebKitWebView* view_ = nullptr;
   bool set_up_ = false;
   bool offers_interface_ = false;
 };
