@@ -1,7 +1,6 @@
 // openbox for the tests that need a window manager, and wmctrl to talk to it.
 #include "tests/support/window_manager.h"
 
-
 #include "tests/support/process_tools.h"
 #include "tests/support/test_environment.h"
 
