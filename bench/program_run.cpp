@@ -107,7 +107,7 @@ std::optional<int> Stop(pid_t pid) {
 }  // namespace
 
 RunMeasurement MeasureRun(const std::string& binary, LoopbackWebServer& server,
-                          const std::vector<std::string>& addresses) {
+                          const std::vector<std::string>& addresses, RunLength length) {
   XvfbServer xvfb;
   X11Client x11(xvfb.Display());
   Display* display = x11.Raw();
@@ -133,6 +133,7 @@ RunMeasurement MeasureRun(const std::string& binary, LoopbackWebServer& server,
       SpawnProcess({binary}, ProgramEnvironment(xvfb.Display(), server.ProxyAddress(), home),
                    home.Path() + "/stdout.txt", home.Path() + "/stderr.txt");
   RunMeasurement result;
+  result.length = length;
   try {
     const auto mapped = WaitForMap(display, pid, kWindowTimeoutMs);
     if (!mapped) throw std::runtime_error("no window was mapped within 30 s");
@@ -141,6 +142,10 @@ RunMeasurement MeasureRun(const std::string& binary, LoopbackWebServer& server,
     if (!broken.empty()) throw std::runtime_error("page " + broken + " loaded incompletely");
     if (!all_loaded) throw std::runtime_error("the eight pages did not all load within 90 s");
     result.all_loaded_ms = MillisecondsBetween(exec_time, *all_loaded);
+    if (length == RunLength::kShort) {
+      result.exit_code = Stop(pid);
+      return result;
+    }
 
     std::this_thread::sleep_until(*all_loaded + kSettle);
     const long long tree_start = TreeCpuTicks(pid);

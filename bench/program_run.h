@@ -1,5 +1,5 @@
 // One measured run of one program: started on its own X server with a fresh home, watched
-// until its window maps and its eight pages have loaded, sampled, then ended.
+// until its window maps and its eight pages have loaded, sampled (a full run only), then ended.
 #pragma once
 
 #include <optional>
@@ -8,9 +8,15 @@
 
 #include "tests/support/loopback_web_server.h"
 
+// A full run also samples memory and CPU in the 23 s after loading; a short run ends once the
+// pages have loaded, so the two times, which vary most, can be taken from many more runs.
+enum class RunLength { kShort, kFull };
+
 struct RunMeasurement {
+  RunLength length = RunLength::kShort;
   double window_mapped_ms = 0;    // exec to the top-level window's MapNotify
   double all_loaded_ms = 0;       // exec to the last of the eight load reports
+  // Full runs only:
   double tree_pss_mib = 0;        // whole tree, 3 s after loading
   int tree_processes = 0;         // members when the memory was read
   double tree_cpu_first_ms = 0;   // whole tree, +3..+13 s after loading
@@ -21,4 +27,4 @@ struct RunMeasurement {
 
 // Throws with the reason (and the program's stderr) if the window or the pages do not come.
 RunMeasurement MeasureRun(const std::string& binary, LoopbackWebServer& server,
-                          const std::vector<std::string>& addresses);
+                          const std::vector<std::string>& addresses, RunLength length);

@@ -1,6 +1,6 @@
 // Start-up benchmark: runs Verbolo and the reference browser in turn on the same local pages
 // and reports start-up times, memory and idle CPU side by side. Usage:
-//   startup_bench [--repetitions N] [--output FILE]
+//   startup_bench [--repetitions N] [--short-repetitions M] [--output FILE]
 #include <sys/prctl.h>
 
 #include <cstdio>
@@ -17,10 +17,29 @@
 #include "tests/support/loopback_web_server.h"
 
 namespace {
+constexpr char kUsage[] =
+    "usage: startup_bench [--repetitions N] [--short-repetitions M] [--output FILE]";
+
 struct Options {
-  int repetitions = 5;
+  int repetitions = 5;         // full runs per program: times, memory and CPU
+  int short_repetitions = 20;  // further runs per program that measure only the two times
   std::string output;
 };
+
+int Count(const std::string& option, const char* value, int minimum) {
+  std::size_t used = 0;
+  int count = 0;
+  try {
+    count = std::stoi(value, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || value[used] != '\0' || count < minimum) {
+    throw std::invalid_argument(option + " takes a whole number of at least " +
+                                std::to_string(minimum) + "\n" + kUsage);
+  }
+  return count;
+}
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
@@ -28,12 +47,13 @@ Options ParseOptions(int argc, char** argv) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
     if (arg == "--repetitions" && has_value) {
-      options.repetitions = std::stoi(argv[++i]);
-      if (options.repetitions < 1) throw std::invalid_argument("--repetitions must be >= 1");
+      options.repetitions = Count(arg, argv[++i], 1);
+    } else if (arg == "--short-repetitions" && has_value) {
+      options.short_repetitions = Count(arg, argv[++i], 0);
     } else if (arg == "--output" && has_value) {
       options.output = argv[++i];
     } else {
-      throw std::invalid_argument("usage: startup_bench [--repetitions N] [--output FILE]");
+      throw std::invalid_argument(kUsage);
     }
   }
   return options;
@@ -48,6 +68,11 @@ std::string LoadAverage() {
 }
 
 void Describe(const char* label, int number, const RunMeasurement& m) {
+  if (m.length == RunLength::kShort) {
+    std::fprintf(stderr, "%-9s run %d (short): mapped %.0f ms, loaded %.0f ms\n", label, number,
+                 m.window_mapped_ms, m.all_loaded_ms);
+    return;
+  }
   std::fprintf(stderr,
                "%-9s run %d: mapped %.0f ms, loaded %.0f ms, PSS %.1f MiB (%d processes), "
                "tree CPU %.0f / %.0f ms, main CPU %.0f ms\n",
@@ -61,17 +86,22 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
     // Web processes orphaned by a program become ours, so a leftover cannot go unnoticed.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    BenchSetting setting{options.repetitions, VERBOLO_BINARY, REFERENCE_BINARY, LoadAverage(), ""};
+    BenchSetting setting{options.repetitions, options.short_repetitions, VERBOLO_BINARY,
+                         REFERENCE_BINARY, LoadAverage(), ""};
     LoopbackWebServer server;
     const std::vector<std::string> addresses = PaneAddresses();
     ServeBenchPages(server, addresses);
 
     std::vector<RunMeasurement> verbolo, reference;
-    // Run 0 of each is the warm-up (page cache, font cache): measured, shown, not counted.
-    for (int run = 0; run <= options.repetitions; ++run) {
-      const RunMeasurement v = MeasureRun(setting.verbolo, server, addresses);
+    // Run 0 of each is the warm-up (page cache, font cache): measured, shown, not counted. The
+    // full runs come first, then the short ones; the programs take turns throughout.
+    const int runs = options.repetitions + options.short_repetitions;
+    for (int run = 0; run <= runs; ++run) {
+      const RunLength length =
+          run >= 1 && run <= options.repetitions ? RunLength::kFull : RunLength::kShort;
+      const RunMeasurement v = MeasureRun(setting.verbolo, server, addresses, length);
       Describe(run == 0 ? "(warm-up) Verbolo" : "Verbolo", run, v);
-      const RunMeasurement r = MeasureRun(setting.reference, server, addresses);
+      const RunMeasurement r = MeasureRun(setting.reference, server, addresses, length);
       Describe(run == 0 ? "(warm-up) reference" : "reference", run, r);
       if (run == 0) continue;
       verbolo.push_back(v);

@@ -15,11 +15,20 @@ struct Spread {
   double median = 0, min = 0, max = 0;
 };
 
-Spread SpreadOf(const std::vector<RunMeasurement>& runs,
-                const std::function<double(const RunMeasurement&)>& metric) {
-  if (runs.empty()) throw std::invalid_argument("no runs to summarise");
+struct Metric {
+  const char* name;
+  std::function<double(const RunMeasurement&)> value;
+  int decimals;
+  bool full_runs_only;  // sampled after loading, which a short run does not wait for
+};
+
+Spread SpreadOf(const std::vector<RunMeasurement>& runs, const Metric& metric) {
   std::vector<double> values;
-  for (const RunMeasurement& run : runs) values.push_back(metric(run));
+  for (const RunMeasurement& run : runs) {
+    if (metric.full_runs_only && run.length != RunLength::kFull) continue;
+    values.push_back(metric.value(run));
+  }
+  if (values.empty()) throw std::invalid_argument(std::string("no runs measured ") + metric.name);
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
   const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
@@ -52,24 +61,23 @@ std::string Verdict(bool pass) { return pass ? "PASS" : "FAIL"; }
 
 std::string SummaryTable(const BenchSetting& setting, const std::vector<RunMeasurement>& verbolo,
                          const std::vector<RunMeasurement>& reference) {
-  struct Metric {
-    const char* name;
-    std::function<double(const RunMeasurement&)> value;
-    int decimals;
-  };
   const std::vector<Metric> metrics{
-      {"exec -> window mapped (ms)", [](auto& r) { return r.window_mapped_ms; }, 0},
-      {"exec -> 8 pages loaded (ms)", [](auto& r) { return r.all_loaded_ms; }, 0},
-      {"tree PSS at load+3 s (MiB)", [](auto& r) { return r.tree_pss_mib; }, 1},
-      {"processes in tree", [](auto& r) { return r.tree_processes; }, 0},
-      {"tree CPU +3..+13 s (ms)", [](auto& r) { return r.tree_cpu_first_ms; }, 0},
-      {"tree CPU +13..+23 s (ms)", [](auto& r) { return r.tree_cpu_second_ms; }, 0},
-      {"main process CPU +13..+23 s (ms)", [](auto& r) { return r.main_cpu_second_ms; }, 0},
+      {"exec -> window mapped (ms)", [](auto& r) { return r.window_mapped_ms; }, 0, false},
+      {"exec -> 8 pages loaded (ms)", [](auto& r) { return r.all_loaded_ms; }, 0, false},
+      {"tree PSS at load+3 s (MiB)", [](auto& r) { return r.tree_pss_mib; }, 1, true},
+      {"processes in tree", [](auto& r) { return r.tree_processes; }, 0, true},
+      {"tree CPU +3..+13 s (ms)", [](auto& r) { return r.tree_cpu_first_ms; }, 0, true},
+      {"tree CPU +13..+23 s (ms)", [](auto& r) { return r.tree_cpu_second_ms; }, 0, true},
+      {"main process CPU +13..+23 s (ms)", [](auto& r) { return r.main_cpu_second_ms; }, 0, true},
   };
 
   std::ostringstream out;
-  out << "Start-up benchmark: " << setting.repetitions
-      << " interleaved runs per program after one warm-up each; a fresh Xvfb and home per run.\n"
+  out << "Start-up benchmark: per program " << setting.repetitions << " full runs and "
+      << setting.short_repetitions
+      << " short runs (times only), interleaved, after one warm-up each;\n"
+      << "  a fresh Xvfb and home per run. Times: all "
+      << setting.repetitions + setting.short_repetitions
+      << " runs; memory and CPU: the full runs.\n"
       << "  verbolo:   " << setting.verbolo << "\n"
       << "  reference: " << setting.reference << "\n"
       << "  load average before / after: " << setting.load_before << " / " << setting.load_after
@@ -78,8 +86,8 @@ std::string SummaryTable(const BenchSetting& setting, const std::vector<RunMeasu
   out << Pad("metric", 34) << Pad("Verbolo", 26) << Pad("reference", 26) << "ratio\n";
   std::vector<double> ratios;
   for (const Metric& m : metrics) {
-    const Spread v = SpreadOf(verbolo, m.value);
-    const Spread r = SpreadOf(reference, m.value);
+    const Spread v = SpreadOf(verbolo, m);
+    const Spread r = SpreadOf(reference, m);
     out << Pad(m.name, 34) << Pad(Cell(v, m.decimals), 26) << Pad(Cell(r, m.decimals), 26)
         << Ratio(v.median, r.median) << "\n";
     ratios.push_back(r.median == 0 ? 0 : v.median / r.median);
@@ -88,7 +96,7 @@ std::string SummaryTable(const BenchSetting& setting, const std::vector<RunMeasu
   // Targets: the two times and the memory by their medians; the idle CPU by the worst run,
   // since a loop that spins even once in a while must not hide behind a median.
   const auto ratio_ok = [&](std::size_t i) { return ratios[i] <= kTimeAndMemoryLimit; };
-  const Spread main_cpu = SpreadOf(verbolo, metrics[6].value);
+  const Spread main_cpu = SpreadOf(verbolo, metrics[6]);
   const double worst_percent = 100.0 * main_cpu.max / kWindowMs;
   out << "\n"
       << Verdict(ratio_ok(0)) << "  window mapped <= 1.05 x reference (" << Ratio(ratios[0], 1)
