@@ -22,24 +22,26 @@ void AttachBrowserBehaviour(WebKitWebView* view) {
   AttachCrashPage(view);
 }
 
-WebKitWebView* NewBrowserView() {
-  BrowserEngine& engine = BrowserEngine::Instance();
+namespace {
+// A view joined to the engine by link (its context, or the opener whose web process it
+// shares), with the shared settings and a content manager of its own, so that what a view's
+// page tells the program is known to come from that view.
+WebKitWebView* NewView(const char* link_property, gpointer link) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  GObject* view =
-      G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", engine.Context(), "settings",
-                            engine.Settings(), "user-content-manager", content, nullptr));
-  g_object_unref(content);
-  return WEBKIT_WEB_VIEW(view);
-}
-
-WebKitWebView* NewRelatedBrowserView(WebKitWebView* opener) {
-  // Each view gets its own content manager (not the opener's), so that what a view's page
-  // tells the program is known to come from that view.
-  WebKitUserContentManager* content = webkit_user_content_manager_new();
-  GObject* view = G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", opener, "settings",
+  GObject* view = G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, link_property, link, "settings",
                                         BrowserEngine::Instance().Settings(),
                                         "user-content-manager", content, nullptr));
   g_object_unref(content);
-  AttachBrowserBehaviour(WEBKIT_WEB_VIEW(view));
   return WEBKIT_WEB_VIEW(view);
+}
+}  // namespace
+
+WebKitWebView* NewBrowserView() {
+  return NewView("web-context", BrowserEngine::Instance().Context());
+}
+
+WebKitWebView* NewRelatedBrowserView(WebKitWebView* opener) {
+  WebKitWebView* view = NewView("related-view", opener);
+  AttachBrowserBehaviour(view);
+  return view;
 }

@@ -112,18 +112,17 @@ std::optional<Window> X11Client::FindWindow(const std::string& name, int timeout
 }
 
 bool X11Client::WaitUntilGone(Window window, int timeout_ms) {
-  const auto deadline = Deadline(timeout_ms);
-  while (MillisecondsLeft(deadline) > 0) {
-    XWindowAttributes attributes;
-    XSync(display_, False);
-    auto* previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
-    const bool exists = XGetWindowAttributes(display_, window, &attributes);
-    XSync(display_, False);
-    XSetErrorHandler(previous);
-    if (!exists || attributes.map_state != IsViewable) return true;
-    Pause(50);
-  }
-  return false;
+  return PollUntil(
+      [&] {
+        XWindowAttributes attributes;
+        XSync(display_, False);
+        auto* previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+        const bool exists = XGetWindowAttributes(display_, window, &attributes);
+        XSync(display_, False);
+        XSetErrorHandler(previous);
+        return !exists || attributes.map_state != IsViewable;
+      },
+      timeout_ms);
 }
 
 ScreenRect X11Client::Geometry(Window window) {
