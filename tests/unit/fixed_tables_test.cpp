@@ -86,6 +86,9 @@ TEST(LayoutScaling, ScalesOnlyAwayFromTheLayoutsSettingAndWhenTheFontMeasuresDif
   // The "0" height the font measures, as the form's measuring would report it.
   auto measures = [](int height) { return [height] { return height; }; };
   EXPECT_FALSE(LayoutScaleFor(96, 96, measures(16), 13).Scales()) << "96 dpi never scales";
+  // Measuring waits for the font system, so at the layout's own setting it is not asked for.
+  EXPECT_FALSE(LayoutScaleFor(96, 96, [] { ADD_FAILURE() << "measured at 96 dpi"; return 13; },
+                              13).Scales());
   EXPECT_FALSE(LayoutScaleFor(144, 96, measures(13), 13).Scales());
   const LayoutScale scale = LayoutScaleFor(144, 96, measures(20), 13);
   ASSERT_TRUE(scale.Scales());
