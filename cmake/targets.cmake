@@ -31,6 +31,7 @@ add_library(verbolo_platform STATIC
   platform/browser/file_chooser.cpp
   platform/browser/find_dialog.cpp
   platform/browser/new_window.cpp
+  platform/browser/new_window_place.cpp
   platform/browser/page_commands.cpp
   platform/browser/permission_requests.cpp
   platform/browser/script_dialogs.cpp

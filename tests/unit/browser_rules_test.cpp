@@ -1,11 +1,12 @@
 // The browser panes' rules that need no display: the plain download name, which key asks for
-// which command, the zoom steps and the stopped-page notice.
+// which command, the zoom steps, the stopped-page notice and where a new window goes.
 #include <gtest/gtest.h>
 
 #include "platform/browser/accelerators.h"
 #include "platform/browser/browser_texts.h"
 #include "platform/browser/crash_page.h"
 #include "platform/browser/download_name.h"
+#include "platform/browser/new_window_place.h"
 #include "platform/browser/page_commands.h"
 
 namespace {
@@ -109,6 +110,33 @@ TEST(StoppedPage, OffersToLoadAgainOnlyAWebAddressAndEscapesIt) {
   EXPECT_NE(StoppedPageHtml("", WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT)
                 .find(browser_texts::kStoppedMemoryText),
             std::string::npos);
+}
+
+TEST(NewWindowPlace, StaysWhollyInsideTheWorkAreaAtThePlaceAskedForElseInTheMiddle) {
+  // A work area below a 40-pixel panel on a 1280 x 1024 screen.
+  const ScreenBox area{0, 40, 1280, 984};
+  struct Case {
+    const char* what;
+    int width, height;
+    std::optional<ScreenPoint> asked;
+    ScreenBox expected;
+  } cases[] = {
+      {"fits where asked", 508, 327, ScreenPoint{100, 120}, {100, 120, 508, 327}},
+      {"no place asked: the middle", 800, 600, {}, {240, 232, 800, 600}},
+      {"past the right and bottom edges", 508, 327, ScreenPoint{1200, 1000}, {772, 697, 508, 327}},
+      {"left of and above the area", 408, 277, ScreenPoint{-500, 0}, {0, 40, 408, 277}},
+      {"larger than the area", 5008, 4027, {}, {0, 40, 1280, 984}},
+      {"larger than the area, place asked", 5008, 4027, ScreenPoint{300, 300}, {0, 40, 1280, 984}},
+      {"as large as the area", 1280, 984, ScreenPoint{0, 0}, {0, 40, 1280, 984}},
+  };
+  for (const Case& c : cases) {
+    const ScreenBox box = PlaceNewWindow(c.width, c.height, c.asked, area);
+    EXPECT_EQ(box, c.expected) << c.what << ": got " << box.width << "x" << box.height << "+"
+                               << box.x << "+" << box.y;
+  }
+  // A second monitor's work area, right of the first.
+  EXPECT_EQ(PlaceNewWindow(800, 600, {}, ScreenBox{1280, 0, 1920, 1050}),
+            (ScreenBox{1280 + 560, 225, 800, 600}));
 }
 
 }  // namespace
