@@ -24,11 +24,22 @@ void TSkinTab::get_preferred_height_vfunc(int& minimum, int& natural) const {
   minimum = natural = look_.Data().Image("TabControlTabImage").height;
 }
 
+bool TSkinTab::ShowsFocusMark() const {
+  // GTK's own notion of visible focus: the tab row holds the keyboard focus and its window
+  // shows focus, which GTK turns on once the keyboard is used in it. The mark goes with the
+  // page in front, as GTK moves the focused tab and the current page together.
+  return Selected() && notebook_.has_visible_focus();
+}
+
 bool TSkinTab::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const int width = get_allocated_width(), height = get_allocated_height();
   DrawStretched(cr, look_.Surface("TabControlTabImage", Selected() ? 1 : 2), 0, 0, width, height,
                 kEndsKept, kEndsKept);
-  return Gtk::Label::on_draw(cr);  // the caption, centred
+  const bool drawn = Gtk::Label::on_draw(cr);  // the caption, centred
+  // The tab's image covers the place where the notebook would draw its focus outline, so the
+  // tab draws it itself, on top, in the style the skin's sheet gives the tab.
+  if (ShowsFocusMark()) get_style_context()->render_focus(cr, 0, 0, width, height);
+  return drawn;
 }
 
 TabControlSkin::TabControlSkin(Gtk::Notebook& notebook, const SkinLook& look)
@@ -45,10 +56,24 @@ TabControlSkin::TabControlSkin(Gtk::Notebook& notebook, const SkinLook& look)
       [this](Gtk::Widget*, guint) { notebook_.queue_draw(); }, true));
   connections_.push_back(
       notebook_.signal_draw().connect(sigc::mem_fun(*this, &TabControlSkin::DrawBar), true));
+  // GTK redraws the row when its focus comes and goes, but not when the window starts showing
+  // focus; the row follows its window for that.
+  connections_.push_back(notebook_.signal_hierarchy_changed().connect(
+      [this](Gtk::Widget*) { FollowFocusVisibility(); }));
+  FollowFocusVisibility();
   notebook_.queue_resize();
 }
 
+void TabControlSkin::FollowFocusVisibility() {
+  focus_visibility_.disconnect();
+  if (auto* window = dynamic_cast<Gtk::Window*>(notebook_.get_toplevel())) {
+    focus_visibility_ = window->property_focus_visible().signal_changed().connect(
+        [this] { notebook_.queue_draw(); });
+  }
+}
+
 TabControlSkin::~TabControlSkin() {
+  focus_visibility_.disconnect();
   for (auto& connection : connections_) connection.disconnect();
   notebook_.get_style_context()->remove_class(kStyleClass);
   for (int i = 0; i < notebook_.get_n_pages(); ++i) {

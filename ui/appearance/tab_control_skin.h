@@ -1,7 +1,8 @@
 // The skin of a tab control: the ground in the form colour, the page area framed by a line of
 // the control-border colour, every tab drawn from TabControlTabImage (first cell for the page
 // in front, second for the others) with its caption centred, and TabControlBarImage along the
-// edge of the page area next to the tabs. The row's scroll arrows keep the theme's look.
+// edge of the page area next to the tabs. While the row has the keyboard focus, the tab in
+// front shows a focus mark. The row's scroll arrows keep the theme's look.
 #pragma once
 
 #include <gtkmm.h>
@@ -17,6 +18,9 @@ class TSkinTab : public Gtk::Label {
   TSkinTab(Gtk::Notebook& notebook, Gtk::Widget& page, const SkinLook& look,
            const Glib::ustring& caption);
   bool Selected() const;
+  // Whether the tab shows the keyboard focus mark: it is in front, the row has the focus and
+  // the window shows focus.
+  bool ShowsFocusMark() const;
 
   static constexpr int kEndsKept = 6;
   static constexpr int kCaptionPadding = 8;
@@ -47,8 +51,11 @@ class TabControlSkin {
 
  private:
   bool DrawBar(const Cairo::RefPtr<Cairo::Context>& cr);
+  // Redraws the row whenever the window it is in starts or stops showing focus.
+  void FollowFocusVisibility();
 
   Gtk::Notebook& notebook_;
   const SkinLook& look_;
   std::vector<sigc::connection> connections_;
+  sigc::connection focus_visibility_;
 };
