@@ -1,9 +1,10 @@
-# Skin data: the entry tables and the container reader (verbolo_skin_data, free of GTK), the
-# build-time generator that draws the skin, and the generated container embedded as a GResource
-# (verbolo_skin_resources).
+# Skin data: the entry tables, the container reader and the inactive caption's colour rule
+# (verbolo_skin_data, free of GTK), the build-time generator that draws the skin, and the
+# generated container embedded as a GResource (verbolo_skin_resources).
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 
 add_library(verbolo_skin_data STATIC
+  ui/appearance/caption_colors.cpp
   ui/appearance/skin_bmp.cpp
   ui/appearance/skin_bytes.cpp
   ui/appearance/skin_color.cpp
@@ -51,6 +52,9 @@ target_link_libraries(verbolo_skin_resources PUBLIC PkgConfig::GLIB)
 if(VERBOLO_BUILD_TESTS)
   verbolo_add_test(skin_color_test LABEL unit
     SOURCES tests/unit/skin_color_test.cpp
+    LIBS verbolo_skin_data)
+  verbolo_add_test(caption_colors_test LABEL unit
+    SOURCES tests/unit/caption_colors_test.cpp
     LIBS verbolo_skin_data)
   verbolo_add_test(skin_bmp_test LABEL unit
     SOURCES tests/unit/skin_bmp_test.cpp

@@ -4,11 +4,14 @@
 // group boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/gui/skin_screen.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/test_environment.h"
+#include "ui/appearance/caption_colors.h"
 // Xlib comes last: its macros clash with names in the headers above.
 #include <gdk/gdkx.h>
 
@@ -179,14 +182,20 @@ int FirstInkColumn(const ScreenArea& screen, const SkinImage& client, int stretc
   return -1;
 }
 
-TEST_F(SkinFrameTest, CaptionStartsAfterTheIconWhiteWhileActiveAndInactiveColourOtherwise) {
+SkinRgb ToSkinRgb(const Pixel& p) {
+  return {static_cast<uint8_t>(p.red), static_cast<uint8_t>(p.green), static_cast<uint8_t>(p.blue)};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+TEST_F(SkinFrameTest, CaptionStartsAfterTheIconWhiteWhileActiveAndPlainlyFadedOtherwise) {
   const SkinLook& look = form()->suiSkinEngine1->Look();
   const Pixel active = FromRgba(look.Colors().title_font);
   const Pixel inactive = FromRgba(look.Colors().inactive_title_font);
   ASSERT_EQ(active, (Pixel{0xFF, 0xFF, 0xFF}));
-  // The theme's inactive title bars may be nearly white; a few levels apart is enough for the
-  // solid pixels of the glyphs.
-  ASSERT_GT(Distance(active, inactive), 6) << "the two states can be told apart";
   const SkinImage& client = Image("TitleBarClientImage");
   const int width = form()->get_allocated_width();
   const int stretched = width - 7;
@@ -201,6 +210,10 @@ TEST_F(SkinFrameTest, CaptionStartsAfterTheIconWhiteWhileActiveAndInactiveColour
   const int white = first_ink(active);
   EXPECT_GE(white, 27);
   EXPECT_LE(white, 31);
+  // The caption's strip as it shows now, the window active.
+  const auto [ox, oy] = Origin();
+  const int strip_width = buttons_left - 27;
+  const ScreenArea active_strip(x11, ox + 27, oy + 5, strip_width, 16);
 
   Gtk::Window other;
   other.set_default_size(120, 60);
@@ -213,6 +226,26 @@ TEST_F(SkinFrameTest, CaptionStartsAfterTheIconWhiteWhileActiveAndInactiveColour
   const int grey = first_ink(inactive);
   EXPECT_GE(grey, 27) << "the caption is drawn in the inactive caption colour";
   EXPECT_LE(grey, 31);
+
+  // Where the active caption's glyphs cover a pixel fully (pure white), the inactive one's cover
+  // it too: there the two states are compared as a person sees them, by their lightness, and
+  // the inactive caption against the bar behind it.
+  const ScreenArea inactive_strip(x11, ox + 27, oy + 5, strip_width, 16);
+  std::vector<double> apart, readable;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < strip_width; ++x) {
+      if (!(active_strip.At(x, y) == active)) continue;
+      const SkinRgb seen = ToSkinRgb(inactive_strip.At(x, y));
+      const Pixel bar = *ImagePixel(client, (27 + x - 5) * client.width / stretched, 5 + y);
+      apart.push_back(ContrastRatio(seen, ToSkinRgb(active)));
+      readable.push_back(ContrastRatio(seen, ToSkinRgb(bar)));
+    }
+  }
+  ASSERT_GT(apart.size(), 30u) << "the caption has solid pixels to compare";
+  EXPECT_GE(Median(apart), kCaptionStateContrast)
+      << "the inactive caption can be told from the active one at a glance";
+  EXPECT_GE(Median(readable), kCaptionReadableContrast)
+      << "the inactive caption can still be read on the bar";
 
   other.hide();
   form()->present();

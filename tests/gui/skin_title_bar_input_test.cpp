@@ -1,6 +1,7 @@
 // The skinned title bar and window menu of the live main window under real XTest input: the
 // buttons' hot and pressed cells and their commands on release, dragging, both double clicks,
-// the window menu from the icon and from the right button, and its items and access keys.
+// the window menu from the icon (at once, a double click still closing) and from the right
+// button, and its items and access keys.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,9 +13,38 @@
 #include "tests/support/test_environment.h"
 #include "tests/support/window_manager.h"
 // Xlib comes last: its macros clash with names in the headers above.
+#include <X11/Xatom.h>
 #include <gdk/gdkx.h>
 
 namespace {
+
+// The X server's clock now, in the terms input events are stamped in: a property change on a
+// window of the test's own comes back stamped with it.
+Time ServerTime(X11Client& x11) {
+  ::Display* display = x11.Raw();
+  const Window window = XCreateSimpleWindow(display, x11.Root(), 0, 0, 1, 1, 0, 0, 0);
+  XSelectInput(display, window, PropertyChangeMask);
+  const Atom clock = XInternAtom(display, "VERBOLO_TEST_CLOCK", False);
+  XChangeProperty(display, window, clock, XA_STRING, 8, PropModeReplace, nullptr, 0);
+  XEvent event;
+  XWindowEvent(display, window, PropertyChangeMask, &event);
+  XDestroyWindow(display, window);
+  return event.xproperty.time;
+}
+
+// While it lives, the double-click time is long.
+class LongerDoubleClickTime {
+ public:
+  static constexpr int kMilliseconds = 4000;
+  LongerDoubleClickTime() : before_(settings_->property_gtk_double_click_time().get_value()) {
+    settings_->property_gtk_double_click_time() = kMilliseconds;
+  }
+  ~LongerDoubleClickTime() { settings_->property_gtk_double_click_time() = before_; }
+
+ private:
+  Glib::RefPtr<Gtk::Settings> settings_ = Gtk::Settings::get_default();
+  int before_;
+};
 
 class SkinTitleBarInputTest : public testing::Test {
  protected:
@@ -70,6 +100,12 @@ class SkinTitleBarInputTest : public testing::Test {
     return true;
   }
   bool MenuOpen() { return form()->suiSkinEngine1->WindowMenu().get_visible(); }
+  // Open and its window mapped on the X server.
+  bool MenuMapped() {
+    if (!MenuOpen()) return false;
+    Gtk::Widget* top = form()->suiSkinEngine1->WindowMenu().get_toplevel();
+    return top->get_window() && x11.Viewable(gdk_x11_window_get_xid(top->get_window()->gobj()));
+  }
   // The menu's window on the screen, once it is mapped.
   std::optional<ScreenRect> MenuOnScreen() {
     if (!PumpUntil([&] { return MenuOpen() && !x11.MappedPopups().empty(); }, 3000)) {
@@ -184,6 +220,54 @@ TEST_F(SkinTitleBarInputTest, DoubleClickOnTheBarDoesNothingAndOnTheIconCloses) 
   PumpFor(800);
   EXPECT_FALSE(MenuOpen()) << "the double click does not also open the window menu";
   EXPECT_EQ(closes_, 1);
+}
+
+TEST_F(SkinTitleBarInputTest, IconOpensTheMenuOnTheFirstClickAndItsDoubleClickStillCloses) {
+  // A long double-click time, so that "at once" and "after the double-click time" stand far
+  // apart whatever the load on the machine; it is the user's setting and may be anything.
+  const LongerDoubleClickTime double_click;
+  ShowForm();
+  guint32 press_time = 0;
+  sigc::connection presses = bar().signal_button_press_event().connect(
+      [&](GdkEventButton* event) {
+        if (event->type == GDK_BUTTON_PRESS && event->button == 1) press_time = event->time;
+        return false;
+      },
+      false);
+  const auto [x, y] = OnBar(bar().IconRect().get_x() + 8, bar().IconRect().get_y() + 8);
+  x11.Click(1, x, y);
+  ASSERT_TRUE(PumpUntil([&] { return MenuMapped(); }, LongerDoubleClickTime::kMilliseconds));
+  const Time mapped = ServerTime(x11);
+  ASSERT_NE(press_time, 0u) << "the press reached the title bar";
+  EXPECT_LT(mapped - press_time, Time{LongerDoubleClickTime::kMilliseconds})
+      << "the menu is up before a double click could have been made";
+  PumpFor(100);
+  EXPECT_TRUE(MenuOpen()) << "the click's release leaves the menu open";
+  EXPECT_EQ(closes_, 0);
+
+  // A click elsewhere on the bar, soon after, is no double click: it only closes the menu.
+  const auto [away_x, away_y] = OnBar(300, 11);
+  x11.Click(1, away_x, away_y);
+  EXPECT_TRUE(PumpUntil([&] { return !MenuOpen(); }, 3000));
+  PumpFor(200);
+  EXPECT_EQ(closes_, 0);
+
+  // Open again; the second click of a double click, while the menu is up, closes the window.
+  const guint32 first_press = press_time;
+  x11.Click(1, x, y);
+  ASSERT_TRUE(PumpUntil([&] { return MenuMapped(); }, LongerDoubleClickTime::kMilliseconds));
+  ASSERT_NE(press_time, first_press) << "the new press reached the title bar";
+  PumpFor(100);
+  x11.Click(1, x, y);
+  ASSERT_LT(ServerTime(x11) - press_time, Time{LongerDoubleClickTime::kMilliseconds})
+      << "the two clicks make a double click";
+  EXPECT_TRUE(PumpUntil([&] { return closes_ == 1; }, 3000))
+      << "the menu does not swallow the double click";
+  EXPECT_TRUE(PumpUntil([&] { return !MenuOpen(); }, 3000));
+  PumpFor(200);
+  EXPECT_EQ(closes_, 1);
+  EXPECT_FALSE(MenuOpen());
+  presses.disconnect();
 }
 
 TEST_F(SkinTitleBarInputTest, IconClickOpensTheWindowMenuAtTheClientAreasCorner) {

@@ -1,8 +1,11 @@
 #include "ui/appearance/skin_look.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "ui/appearance/caption_colors.h"
 #include "ui/appearance/skin_data_error.h"
 
 namespace {
@@ -25,6 +28,23 @@ constexpr SystemColorSource kSystemColors[] = {
 SkinRgb FromRgba(const Gdk::RGBA& c) {
   return {static_cast<uint8_t>(c.get_red_u() >> 8), static_cast<uint8_t>(c.get_green_u() >> 8),
           static_cast<uint8_t>(c.get_blue_u() >> 8)};
+}
+
+// The caption is centred in this many rows from the buttons' top (the icon's height).
+constexpr int kCaptionRows = 16;
+
+// What the stretched middle of the title bar shows behind the caption.
+SkinRgb BarBehindCaption(const SkinImage& client, int top) {
+  std::vector<SkinRgb> pixels;
+  for (int y = top; y < std::min(top + kCaptionRows, client.height); ++y) {
+    for (int x = 0; x < client.width; ++x) {
+      const uint32_t argb = client.Pixel(x, y);
+      if ((argb >> 24) == 0) continue;  // see-through: nothing of the bar
+      pixels.push_back({static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                        static_cast<uint8_t>(argb)});
+    }
+  }
+  return MeanColor(pixels);
 }
 }  // namespace
 
@@ -69,7 +89,6 @@ SkinLook::SkinLook(SkinData data) : data_(std::move(data)) {
   colors_.form_border = color("FormBorderColor");
   colors_.control_border = color("ControlBorderColor");
   colors_.title_font = color("TitleBarFontColor");
-  colors_.inactive_title_font = ToRgba(ThemeSystemColor(3));
   colors_.menu_background = color("MenuBackgroundColor");
   colors_.menu_font = color("MenuFontColor");
   colors_.menu_bar = color("MenuBarColor");
@@ -86,6 +105,12 @@ SkinLook::SkinLook(SkinData data) : data_(std::move(data)) {
   metrics_.top_corner_diameter = data_.Integer("FormRoundCornerInt");
   metrics_.bottom_corner_diameter = data_.Integer("FormBottomRoundCornerInt");
   metrics_.min_width = data_.Integer("FormMinWidthInt");
+
+  // The theme's inactive title-bar colour, unless it cannot be told from the active caption or
+  // read on this skin's bar (a light theme's is nearly white).
+  colors_.inactive_title_font = ToRgba(InactiveCaptionColor(
+      ThemeSystemColor(3), data_.Color("TitleBarFontColor", ThemeSystemColor),
+      BarBehindCaption(data_.Image("TitleBarClientImage"), metrics_.button_top)));
 }
 
 Cairo::RefPtr<Cairo::ImageSurface> SkinLook::Surface(std::string_view entry, int cell) const {

@@ -9,12 +9,6 @@ bool Inside(const Gdk::Rectangle& r, int x, int y) {
   return x >= r.get_x() && x < r.get_x() + r.get_width() && y >= r.get_y() &&
          y < r.get_y() + r.get_height();
 }
-
-int DoubleClickTime(Gtk::Widget& widget) {
-  int time = 400;
-  widget.get_settings()->get_property("gtk-double-click-time", time);
-  return time;
-}
 }  // namespace
 
 TSkinTitleBar::TSkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowButtons buttons,
@@ -148,11 +142,10 @@ bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   return true;
 }
 
-void TSkinTitleBar::OpenMenuFromIcon() {
+void TSkinTitleBar::OpenMenuFromIcon(GdkEventButton* press) {
   if (!OnWindowMenu || !ClientOrigin) return;
   const auto [x, y] = ClientOrigin();
-  OnWindowMenu(x, y, icon_press_.get());
-  icon_press_.reset();
+  OnWindowMenu(x, y, reinterpret_cast<GdkEvent*>(press));
 }
 
 bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
@@ -167,18 +160,11 @@ bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
     }
     if (on_icon) {
       if (event->type == GDK_2BUTTON_PRESS) {
-        pending_icon_menu_.disconnect();
+        // The menu opened on the first press hands the double click back to the bar.
         RunWindowCommand(window_, WindowCommand::Close);
       } else if (event->type == GDK_BUTTON_PRESS) {
-        // The menu opens once it is clear that this is no double click, which closes.
-        pending_icon_menu_.disconnect();
-        icon_press_.reset(gdk_event_copy(reinterpret_cast<GdkEvent*>(event)));
-        pending_icon_menu_ = Glib::signal_timeout().connect(
-            [this] {
-              OpenMenuFromIcon();
-              return false;
-            },
-            DoubleClickTime(*this));
+        // At once, as the system's icon does; a double click still closes (above).
+        OpenMenuFromIcon(event);
       }
       return true;
     }

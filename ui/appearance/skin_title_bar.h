@@ -7,7 +7,6 @@
 #include <gtkmm.h>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "ui/appearance/skin_look.h"
@@ -45,7 +44,7 @@ class TSkinTitleBar : public Gtk::DrawingArea {
   std::optional<ButtonSlot> SlotAt(int x, int y) const;
   TitleButton Face(const ButtonSlot& slot) const;  // maximize or restore, as the window is
   Glib::RefPtr<Gdk::Pixbuf> Icon() const;
-  void OpenMenuFromIcon();
+  void OpenMenuFromIcon(GdkEventButton* press);
 
   Gtk::Window& window_;
   const SkinLook& look_;
@@ -55,8 +54,4 @@ class TSkinTitleBar : public Gtk::DrawingArea {
   // A press on the bar starts a drag only once the pointer moves, so double clicks still come.
   std::optional<std::pair<double, double>> drag_start_;
   guint32 drag_time_ = 0;
-  sigc::connection pending_icon_menu_;
-  // The press on the icon, kept for the menu that opens after it: the menu needs the event
-  // that asked for it to take the pointer and keyboard, and by then it is no longer current.
-  std::unique_ptr<GdkEvent, decltype(&gdk_event_free)> icon_press_{nullptr, &gdk_event_free};
 };

@@ -1,9 +1,11 @@
 // The skin's window menu, shared by every window the engine skins: minimise, maximise/restore,
-// a separator and close, each enabled only when the window shows the matching button.
+// a separator and close, each enabled only when the window shows the matching button. A menu
+// opened by a press hands the double click that press begins back to where it was pressed.
 #pragma once
 
 #include <gtkmm.h>
 
+#include <memory>
 #include <string>
 
 #include "ui/appearance/window_commands.h"
@@ -29,11 +31,19 @@ class TSkinWindowMenu : public Gtk::Menu {
   Gtk::MenuItem& CloseItem() { return close_; }
   Gtk::Window* Target() const { return target_; }
 
+ protected:
+  bool on_button_press_event(GdkEventButton* event) override;
+  void on_hide() override;
+
  private:
   void Run(WindowCommand command);
+  bool DoublesOpeningPress(const GdkEventButton& press);
+  void HandOnDoubleClick(GdkEvent* double_click);
 
   Gtk::MenuItem minimize_, maximize_, close_;
   Gtk::SeparatorMenuItem separator_;
   Gtk::Window* target_ = nullptr;
   sigc::connection target_gone_;
+  // The press that opened the menu, if a press did.
+  std::unique_ptr<GdkEvent, decltype(&gdk_event_free)> opening_press_{nullptr, &gdk_event_free};
 };
