@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/appearance/skin_data_error.h"
+#include "platform/common/skin/skin_data_error.h"
 
 namespace {
 // Theme colours that stand in for the system colours the skin names, with the classic
