@@ -3,12 +3,13 @@
 # embedded resources and the executable.
 
 # The bottom layer, shared by every backend: the dispatcher and the components it serves, the
-# exceptions and error texts, the layout scaling rule and the skin data reader. Plain C++20:
-# it links no library and sees only its own folder, so a toolkit or GLib header fails to
-# compile here.
+# exceptions and error texts, the layout scaling rule, the skin data reader and the download
+# name rule. Plain C++20: it links no library and sees only its own folder, so a toolkit or
+# GLib header fails to compile here.
 add_library(verbolo_common STATIC
   platform/common/application_events.cpp
   platform/common/component.cpp
+  platform/common/download_name.cpp
   platform/common/error_text.cpp
   platform/common/exceptions.cpp
   platform/common/layout_scaling.cpp
@@ -41,7 +42,6 @@ add_library(verbolo_platform STATIC
   platform/browser/browser_view.cpp
   platform/browser/crash_page.cpp
   platform/browser/dialog_support.cpp
-  platform/browser/download_name.cpp
   platform/browser/downloads.cpp
   platform/browser/file_chooser.cpp
   platform/browser/find_dialog.cpp
