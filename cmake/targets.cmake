@@ -1,21 +1,38 @@
-# The program's build targets, in layers: rules and tables without GTK, the platform layer on
-# GTK and WebKitGTK, the program's own windows, the embedded resources and the executable.
+# The program's build targets, in layers: what every backend shares (plain C++), rules and
+# tables on GLib, the platform layer on GTK and WebKitGTK, the program's own windows, the
+# embedded resources and the executable.
 
-# Rules and fixed data: no GTK (GLib only), unit-testable without a display.
+# The bottom layer, shared by every backend: the dispatcher and the components it serves, the
+# exceptions and error texts, the layout scaling rule, the skin data reader and the download
+# name rule. Plain C++20: it links no library and sees only its own folder, so a toolkit or
+# GLib header fails to compile here.
+add_library(verbolo_common STATIC
+  platform/common/application_events.cpp
+  platform/common/component.cpp
+  platform/common/download_name.cpp
+  platform/common/error_text.cpp
+  platform/common/exceptions.cpp
+  platform/common/layout_scaling.cpp
+  platform/common/multi_caster.cpp
+  platform/common/skin/caption_colors.cpp
+  platform/common/skin/skin_bmp.cpp
+  platform/common/skin/skin_bytes.cpp
+  platform/common/skin/skin_color.cpp
+  platform/common/skin/skin_container.cpp
+  platform/common/skin/skin_data.cpp
+  platform/common/skin/skin_data_error.cpp
+  platform/common/skin/skin_entries.cpp)
+verbolo_include_root(verbolo_common PUBLIC platform/common)
+
+# Rules and fixed data on GLib, no GTK, unit-testable without a display.
 add_library(verbolo_core STATIC
-  platform/application_events.cpp
   platform/code_module.cpp
-  platform/component.cpp
-  platform/error_text.cpp
-  platform/exceptions.cpp
-  platform/multi_caster.cpp
   platform/text_encoding.cpp
   ui/main_window/about_page_table.cpp
-  ui/main_window/layout_scaling.cpp
   ui/main_window/page_table.cpp
   ui/panes/pane_table.cpp)
 target_include_directories(verbolo_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(verbolo_core PUBLIC PkgConfig::GLIB ${CMAKE_DL_LIBS})
+target_link_libraries(verbolo_core PUBLIC verbolo_common PkgConfig::GLIB ${CMAKE_DL_LIBS})
 
 # Our stand-in for the class library: application object, loop and hook, forms, error
 # reports, browser panes.
@@ -26,7 +43,6 @@ add_library(verbolo_platform STATIC
   platform/browser/browser_view.cpp
   platform/browser/crash_page.cpp
   platform/browser/dialog_support.cpp
-  platform/browser/download_name.cpp
   platform/browser/downloads.cpp
   platform/browser/file_chooser.cpp
   platform/browser/find_dialog.cpp

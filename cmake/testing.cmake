@@ -3,6 +3,10 @@
 find_package(GTest REQUIRED)
 include(CTest)
 
+# The tests' own helpers ("tests/unit/byte_reader.h"), for every test whatever layer it tests.
+add_library(verbolo_test_headers INTERFACE)
+verbolo_include_root(verbolo_test_headers INTERFACE tests)
+
 # verbolo_add_test(NAME LABEL unit|gui|e2e [TIMEOUT seconds] SOURCES ... [LIBS ...])
 # A `unit` test gets GoogleTest's own main; `gui` and `e2e` tests get the harness's main, which
 # starts a private Xvfb and a loopback web server before any test runs.
@@ -15,7 +19,7 @@ function(verbolo_add_test name)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} verbolo_test_headers GTest::gtest)
   if(T_LABEL STREQUAL "unit")
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   else()

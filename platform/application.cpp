@@ -7,10 +7,10 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/common/error_text.h"
+#include "platform/common/exceptions.h"
 #include "platform/error_report.h"
-#include "platform/error_text.h"
 #include "platform/event_to_message.h"
-#include "platform/exceptions.h"
 
 namespace {
 // The application object exists before the program's own code runs, as the toolkit's

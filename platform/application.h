@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/application_event_slots.h"
-#include "platform/component.h"
-#include "platform/multi_caster.h"
+#include "platform/common/application_event_slots.h"
+#include "platform/common/component.h"
+#include "platform/common/multi_caster.h"
 
 class TForm;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/exceptions.h"
+#include "platform/common/exceptions.h"
 
 struct NavigateFailure {
   HRESULT code;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/code_module.h"
-#include "platform/error_text.h"
-#include "platform/exceptions.h"
+#include "platform/common/error_text.h"
+#include "platform/common/exceptions.h"
 
 namespace {
 std::vector<Gtk::Dialog*> open_boxes;

@@ -3,6 +3,6 @@
 
 #include <gdk/gdk.h>
 
-#include "platform/tag_msg.h"
+#include "platform/common/tag_msg.h"
 
 tagMSG EventToMessage(const GdkEvent* event);

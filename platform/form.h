@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/exceptions.h"
+#include "platform/common/component.h"
+#include "platform/common/exceptions.h"
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 

@@ -8,8 +8,8 @@
 #include "app/project1.h"
 #include "platform/application.h"
 #include "platform/browser_engine.h"
+#include "platform/common/exceptions.h"
 #include "platform/error_report.h"
-#include "platform/exceptions.h"
 
 namespace {
 int ShutDown(int exit_code) {

@@ -4,7 +4,7 @@
 
 #include "platform/browser/browser_view.h"
 #include "platform/browser_control_faults.h"
-#include "platform/error_text.h"
+#include "platform/common/error_text.h"
 
 namespace {
 std::string Utf16ToUtf8(const std::u16string& text) {

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "platform/exceptions.h"
+#include "platform/common/exceptions.h"
 
 class TWebBrowser : public Gtk::EventBox {
  public:

@@ -2,6 +2,9 @@
 
 #include <gtk/gtk.h>
 
-bool IsChild(GtkWidget* parent, GtkWidget* window) {
-  return parent && window && window != parent && gtk_widget_is_ancestor(window, parent);
+bool IsChild(WindowHandle parent, WindowHandle window) {
+  auto* const parent_widget = static_cast<GtkWidget*>(parent);
+  auto* const widget = static_cast<GtkWidget*>(window);
+  return parent_widget && widget && widget != parent_widget &&
+         gtk_widget_is_ancestor(widget, parent_widget);
 }

@@ -2,10 +2,7 @@
 # is the program itself with its skin container cut short, so a test can see how a start with
 # unreadable skin data ends.
 if(VERBOLO_BUILD_TESTS)
-  # Fragments load in name order, so the skin fragment's variables are not set yet: its paths,
-  # spelt out again.
-  set(VERBOLO_REAL_SKIN_FILE ${CMAKE_BINARY_DIR}/generated/skin/verbolo.skin)
-  set(VERBOLO_BROKEN_SKIN_XML ${CMAKE_SOURCE_DIR}/resources/skin/skin.gresource.xml)
+  # The skin fragment, loaded before this one, names the real container and its manifest.
   set(VERBOLO_BROKEN_SKIN_DIR ${CMAKE_BINARY_DIR}/generated/broken_skin)
   set(VERBOLO_BROKEN_SKIN_FILE ${VERBOLO_BROKEN_SKIN_DIR}/verbolo.skin)
   set(VERBOLO_BROKEN_SKIN_RESOURCE_C ${VERBOLO_BROKEN_SKIN_DIR}/skin_resources.c)
@@ -15,12 +12,12 @@ if(VERBOLO_BUILD_TESTS)
     OUTPUT ${VERBOLO_BROKEN_SKIN_FILE}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VERBOLO_BROKEN_SKIN_DIR}
     COMMAND sh -c "head -c $(( $(stat -c %s \"$0\") / 2 )) \"$0\" > \"$1\""
-            ${VERBOLO_REAL_SKIN_FILE} ${VERBOLO_BROKEN_SKIN_FILE}
-    DEPENDS ${VERBOLO_REAL_SKIN_FILE}
+            ${VERBOLO_SKIN_FILE} ${VERBOLO_BROKEN_SKIN_FILE}
+    DEPENDS ${VERBOLO_SKIN_FILE}
     COMMENT "Cutting the skin short for the broken-skin build"
     VERBATIM)
   # Same resource path as the real skin (the manifest is shared), other source folder.
-  verbolo_compile_resources(${VERBOLO_BROKEN_SKIN_RESOURCE_C} XML ${VERBOLO_BROKEN_SKIN_XML}
+  verbolo_compile_resources(${VERBOLO_BROKEN_SKIN_RESOURCE_C} XML ${VERBOLO_SKIN_GRESOURCE_XML}
     SOURCEDIR ${VERBOLO_BROKEN_SKIN_DIR} C_NAME verbolo_skin DEPENDS ${VERBOLO_BROKEN_SKIN_FILE}
     COMMENT "Embedding the broken skin")
   add_library(verbolo_broken_skin_resources OBJECT ${VERBOLO_BROKEN_SKIN_RESOURCE_C})

@@ -1,20 +1,11 @@
-# Skin data: the entry tables, the container reader and the inactive caption's colour rule
-# (verbolo_skin_data, free of GTK), the build-time generator that draws the skin, and the
-# generated container embedded as a GResource (verbolo_skin_resources).
+# Skin data: the build-time generator that draws the skin, the generated container embedded as
+# a GResource (verbolo_skin_resources), and the program's access to it (verbolo_skin_data:
+# the embedded bytes, read with the container reader of verbolo_common).
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 
-add_library(verbolo_skin_data STATIC
-  ui/appearance/caption_colors.cpp
-  ui/appearance/skin_bmp.cpp
-  ui/appearance/skin_bytes.cpp
-  ui/appearance/skin_color.cpp
-  ui/appearance/skin_container.cpp
-  ui/appearance/skin_data.cpp
-  ui/appearance/skin_data_error.cpp
-  ui/appearance/skin_entries.cpp
-  ui/appearance/skin_resource.cpp)
+add_library(verbolo_skin_data STATIC ui/appearance/skin_resource.cpp)
 target_include_directories(verbolo_skin_data PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(verbolo_skin_data PUBLIC verbolo_core PkgConfig::GLIB)
+target_link_libraries(verbolo_skin_data PUBLIC verbolo_common PkgConfig::GLIB)
 
 add_executable(verbolo_skin_generator
   tools/skin/control_drawings.cpp
@@ -26,7 +17,9 @@ add_executable(verbolo_skin_generator
   tools/skin/skin_preview.cpp
   tools/skin/skin_records.cpp
   tools/skin/title_bar_drawings.cpp)
-target_link_libraries(verbolo_skin_generator PRIVATE verbolo_skin_data PkgConfig::CAIRO)
+verbolo_include_root(verbolo_skin_generator PRIVATE tools/skin)
+target_link_libraries(verbolo_skin_generator PRIVATE verbolo_common PkgConfig::CAIRO
+  PkgConfig::GLIB)
 
 set(VERBOLO_SKIN_DIR ${CMAKE_BINARY_DIR}/generated/skin)
 set(VERBOLO_SKIN_FILE ${VERBOLO_SKIN_DIR}/verbolo.skin)
@@ -52,19 +45,20 @@ target_link_libraries(verbolo_skin_resources PUBLIC PkgConfig::GLIB)
 if(VERBOLO_BUILD_TESTS)
   verbolo_add_test(skin_color_test LABEL unit
     SOURCES tests/unit/skin_color_test.cpp
-    LIBS verbolo_skin_data)
+    LIBS verbolo_common)
   verbolo_add_test(caption_colors_test LABEL unit
     SOURCES tests/unit/caption_colors_test.cpp
-    LIBS verbolo_skin_data)
+    LIBS verbolo_common)
   verbolo_add_test(skin_bmp_test LABEL unit
     SOURCES tests/unit/skin_bmp_test.cpp
-    LIBS verbolo_skin_data)
+    LIBS verbolo_common)
   verbolo_add_test(skin_container_test LABEL unit
     SOURCES tests/unit/skin_container_test.cpp tests/unit/skin_test_records.cpp
-    LIBS verbolo_skin_data)
+    LIBS verbolo_common)
   verbolo_add_test(skin_palette_test LABEL unit
     SOURCES tests/unit/skin_palette_test.cpp tools/skin/palette.cpp
-    LIBS verbolo_skin_data)
+    LIBS verbolo_common)
+  verbolo_include_root(skin_palette_test PRIVATE tools/skin)
   verbolo_add_test(skin_generated_test LABEL unit
     SOURCES tests/unit/skin_generated_test.cpp
     LIBS verbolo_skin_data verbolo_skin_resources)

@@ -5,9 +5,16 @@
 
 #include "platform/browser/browser_texts.h"
 #include "platform/browser/dialog_support.h"
-#include "platform/browser/download_name.h"
+#include "platform/common/download_name.h"
 
 namespace {
+// The user's download folder, or the home folder when there is none.
+std::string DownloadFolder() {
+  const std::string folder = Glib::get_user_special_dir(Glib::USER_DIRECTORY_DOWNLOAD);
+  return !folder.empty() && Glib::file_test(folder, Glib::FILE_TEST_IS_DIR) ? folder
+                                                                            : Glib::get_home_dir();
+}
+
 bool IsAttachment(WebKitURIResponse* response) {
   SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response);
   if (!headers) return false;

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/browser/browser_texts.h"
-#include "ui/appearance/skin_entries.h"
+#include "platform/common/skin/skin_entries.h"
 
 // Xlib, here and in the harness headers below, comes last: its macros (None) would break the
 // headers above.

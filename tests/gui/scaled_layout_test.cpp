@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
+#include "platform/common/layout_scaling.h"
 #include "tests/support/gui_session.h"
 #include "ui/main_window/about_page_table.h"
 #include "ui/main_window/form1_properties.h"
-#include "ui/main_window/layout_scaling.h"
 
 namespace {
 

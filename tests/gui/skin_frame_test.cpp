@@ -11,7 +11,7 @@
 #include "tests/gui/skin_screen.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/test_environment.h"
-#include "ui/appearance/caption_colors.h"
+#include "platform/common/skin/caption_colors.h"
 // Xlib comes last: its macros clash with names in the headers above.
 #include <gdk/gdkx.h>
 

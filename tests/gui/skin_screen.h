@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "ui/appearance/skin_data.h"
+#include "platform/common/skin/skin_data.h"
 // Xlib comes last: its macros clash with names in the headers above.
 #include "tests/support/x11_client.h"
 

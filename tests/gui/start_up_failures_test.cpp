@@ -7,7 +7,7 @@
 #include <set>
 
 #include "platform/browser_control_faults.h"
-#include "platform/error_text.h"
+#include "platform/common/error_text.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/test_environment.h"
 #include "ui/panes/pane_table.h"

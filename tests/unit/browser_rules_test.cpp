@@ -1,48 +1,15 @@
-// The browser panes' rules that need no display: the plain download name, which key asks for
-// which command, the zoom steps, the stopped-page notice and where a new window goes.
+// The browser panes' rules that need no display: which key asks for which command, the zoom
+// steps, the stopped-page notice and where a new window goes. The plain download name has its
+// own test.
 #include <gtest/gtest.h>
 
 #include "platform/browser/accelerators.h"
 #include "platform/browser/browser_texts.h"
 #include "platform/browser/crash_page.h"
-#include "platform/browser/download_name.h"
 #include "platform/browser/new_window_place.h"
 #include "platform/browser/page_commands.h"
 
 namespace {
-
-TEST(PlainDownloadName, KeepsNoWayOutOfTheChosenFolder) {
-  struct Case {
-    std::string suggested, expected;
-  } cases[] = {
-      {"report.pdf", "report.pdf"},
-      {"课文 第一课.mp3", "课文 第一课.mp3"},
-      {"../../etc/passwd", "_.._etc_passwd"},
-      {"/etc/passwd", "_etc_passwd"},
-      {"..\\..\\boot.ini", "_.._boot.ini"},
-      {".bashrc", "bashrc"},
-      {"...  .profile", "profile"},
-      {"a\x01"
-       "b\nc\td\x7f"
-       "e.txt",
-       "a_b_c_d_e.txt"},
-      {"", "download"},
-      {"..", "download"},
-      {"bad\xff"
-       "utf8.txt",
-       "bad\xef\xbf\xbdutf8.txt"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(PlainDownloadName(c.suggested), c.expected) << c.suggested;
-}
-
-TEST(PlainDownloadName, ALongNameIsCutAtACharacterKeepingItsExtension) {
-  std::string long_name;
-  for (int i = 0; i < 100; ++i) long_name += "课";  // 3 bytes each
-  const std::string name = PlainDownloadName(long_name + ".mp3");
-  EXPECT_LE(name.size(), 255u);
-  EXPECT_EQ(name.substr(name.size() - 4), ".mp3");
-  EXPECT_TRUE(g_utf8_validate(name.c_str(), -1, nullptr)) << "cut inside a character";
-}
 
 TEST(CommandForKey, BrowserKeysAndWhatTheyAskFor) {
   constexpr auto kCtrl = GDK_CONTROL_MASK, kShift = GDK_SHIFT_MASK, kAlt = GDK_MOD1_MASK;

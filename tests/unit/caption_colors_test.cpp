@@ -1,7 +1,7 @@
 // The inactive caption's colour: the contrast measure itself, when the theme's colour is kept,
 // and that whatever the theme gives, the caption of an inactive window can be told from the
 // active one and read on the bar.
-#include "ui/appearance/caption_colors.h"
+#include "platform/common/skin/caption_colors.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,8 @@
 // the exception classes that carry them.
 #include <gtest/gtest.h>
 
-#include "platform/code_module.h"
-#include "platform/error_text.h"
-#include "platform/exceptions.h"
+#include "platform/common/error_text.h"
+#include "platform/common/exceptions.h"
 
 namespace {
 
@@ -77,24 +76,6 @@ TEST(LastChanceReport, FillsTheTemplateAndEndsLinesWithCrLf) {
             "Exception Exception in module libfoo.so at DEADBEEF.\r\n\r\n");
   // Unlike the default report, any last character other than "." gets one.
   EXPECT_EQ(LastChanceReportText("E", "m", 1, "Stop!"), "Exception E in module m at 00000001.\r\nStop!.\r\n");
-}
-
-[[gnu::noinline]] void RaiseDisplayError() { throw EDisplayError("no display"); }
-
-TEST(RaiseAddress, NamesTheModuleAndAnOffsetInsideTheRaisingFunction) {
-  try {
-    RaiseDisplayError();
-    FAIL() << "nothing was raised";
-  } catch (const Exception& e) {
-    const CodeLocation where = LocateCode(e.RaiseAddress());
-    EXPECT_EQ(where.module_name, "error_text_test");
-    const CodeLocation function = LocateCode(reinterpret_cast<const void*>(&RaiseDisplayError));
-    EXPECT_EQ(function.module_name, "error_text_test");
-    // The raise site lies a little after the start of the function that raised it.
-    EXPECT_GT(where.offset, function.offset);
-    EXPECT_LT(where.offset, function.offset + 256);
-  }
-  EXPECT_EQ(LocateCode(nullptr).offset, 0u);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/application_events.h"
-#include "platform/multi_caster.h"
+#include "platform/common/application_events.h"
+#include "platform/common/multi_caster.h"
 
 namespace {
 

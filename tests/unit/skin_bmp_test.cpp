@@ -1,6 +1,6 @@
 // Bitmap files: the exact byte layout written, round trips at every depth, and a clear error for
 // every malformed or unsupported file.
-#include "ui/appearance/skin_bmp.h"
+#include "platform/common/skin/skin_bmp.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/appearance/skin_data_error.h"
+#include "platform/common/skin/skin_data_error.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Decoding of skin colours: byte order of fixed colours, system colours through the lookup, and
 // values that are neither.
-#include "ui/appearance/skin_color.h"
+#include "platform/common/skin/skin_color.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ui/appearance/skin_data_error.h"
-#include "ui/appearance/skin_entries.h"
+#include "platform/common/skin/skin_data_error.h"
+#include "platform/common/skin/skin_entries.h"
 
 namespace {
 

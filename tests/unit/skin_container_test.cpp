@@ -1,6 +1,6 @@
 // The skin container: round trip through the writer and the one reader, typed lookups, cells,
 // see-through pixels, and a clear error for every kind of bad input.
-#include "ui/appearance/skin_container.h"
+#include "platform/common/skin/skin_container.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/skin/skin_data.h"
+#include "platform/common/skin/skin_data_error.h"
 #include "tests/unit/skin_test_records.h"
-#include "ui/appearance/skin_data.h"
-#include "ui/appearance/skin_data_error.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <set>
 #include <vector>
 
-#include "ui/appearance/skin_bmp.h"
-#include "ui/appearance/skin_container.h"
-#include "ui/appearance/skin_data.h"
+#include "platform/common/skin/skin_bmp.h"
+#include "platform/common/skin/skin_container.h"
+#include "platform/common/skin/skin_data.h"
 #include "ui/appearance/skin_resource.h"
 
 namespace {

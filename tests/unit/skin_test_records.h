@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/appearance/skin_bmp.h"
-#include "ui/appearance/skin_container.h"
+#include "platform/common/skin/skin_bmp.h"
+#include "platform/common/skin/skin_container.h"
 
 // A bitmap of the image format's size and depth whose colour at (x, y) is PatternRgb(x, y)
 // (paletted depths use a 16-colour palette, so the colour repeats every 16 steps of x + 7 * y).

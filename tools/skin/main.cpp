@@ -6,10 +6,10 @@
 #include <exception>
 #include <string>
 
+#include "platform/common/skin/skin_container.h"
+#include "platform/common/skin/skin_data.h"
 #include "tools/skin/skin_preview.h"
 #include "tools/skin/skin_records.h"
-#include "ui/appearance/skin_container.h"
-#include "ui/appearance/skin_data.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--preview")) {

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "ui/appearance/skin_bmp.h"
-#include "ui/appearance/skin_color.h"
-#include "ui/appearance/skin_entries.h"
+#include "platform/common/skin/skin_bmp.h"
+#include "platform/common/skin/skin_color.h"
+#include "platform/common/skin/skin_entries.h"
 
 class SkinCanvas {
  public:

@@ -3,7 +3,7 @@
 
 #include <cairo.h>
 
-#include "ui/appearance/skin_entries.h"
+#include "platform/common/skin/skin_entries.h"
 
 template <typename DrawCell>
 void ForEachCell(cairo_t* cr, const SkinImageFormat& format, DrawCell draw_cell) {

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "ui/appearance/skin_color.h"
-#include "ui/appearance/skin_entries.h"
+#include "platform/common/skin/skin_color.h"
+#include "platform/common/skin/skin_entries.h"
 
 namespace skin_design {
 

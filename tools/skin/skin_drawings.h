@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "ui/appearance/skin_color.h"
-#include "ui/appearance/skin_entries.h"
+#include "platform/common/skin/skin_color.h"
+#include "platform/common/skin/skin_entries.h"
 
 using SkinDrawFunction = void (*)(cairo_t* cr, const SkinImageFormat& format);
 

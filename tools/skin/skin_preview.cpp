@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/appearance/skin_entries.h"
+#include "platform/common/skin/skin_entries.h"
 
 namespace {
 

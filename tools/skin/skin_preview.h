@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/appearance/skin_data.h"
+#include "platform/common/skin/skin_data.h"
 
 // Writes the sheet; throws std::runtime_error when the PNG cannot be written.
 void WriteSkinPreview(const SkinData& skin, const std::string& png_path);

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/common/skin/skin_bmp.h"
 #include "tools/skin/skin_canvas.h"
 #include "tools/skin/skin_drawings.h"
-#include "ui/appearance/skin_bmp.h"
 
 namespace {
 

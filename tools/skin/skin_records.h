@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/appearance/skin_container.h"
+#include "platform/common/skin/skin_container.h"
 
 // The records of the whole skin: the 46 entries in stored order, then the menu tick.
 std::vector<SkinRecord> DrawSkinRecords();

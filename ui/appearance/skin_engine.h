@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/application_events.h"
-#include "platform/component.h"
+#include "platform/common/application_events.h"
+#include "platform/common/component.h"
 #include "platform/form.h"
 #include "platform/static_controls.h"
 #include "ui/appearance/skin_engine_settings.h"

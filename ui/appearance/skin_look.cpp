@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/appearance/caption_colors.h"
-#include "ui/appearance/skin_data_error.h"
+#include "platform/common/skin/caption_colors.h"
+#include "platform/common/skin/skin_data_error.h"
 
 namespace {
 // Theme colours that stand in for the system colours the skin names, with the classic

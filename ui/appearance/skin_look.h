@@ -10,7 +10,7 @@
 #include <utility>
 #include <string_view>
 
-#include "ui/appearance/skin_data.h"
+#include "platform/common/skin/skin_data.h"
 
 struct SkinColors {
   Gdk::RGBA form_background, form_border, control_border, title_font, inactive_title_font;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/appearance/skin_data_error.h"
+#include "platform/common/skin/skin_data_error.h"
 
 std::vector<uint8_t> BuiltInSkinContainer() {
   g_autoptr(GError) error = nullptr;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/appearance/skin_data.h"
+#include "platform/common/skin/skin_data.h"
 
 inline constexpr std::string_view kSkinResourcePath = "/com/verbolo/Verbolo/skin/verbolo.skin";
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
+#include "platform/common/layout_scaling.h"
 #include "platform/static_controls.h"
-#include "ui/main_window/layout_scaling.h"
 
 struct AboutPageElements {
   TControlSurface* surface = nullptr;  // the page's client area

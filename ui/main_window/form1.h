@@ -6,13 +6,13 @@
 
 #include <string_view>
 
-#include "platform/application_events.h"
+#include "platform/common/application_events.h"
+#include "platform/common/layout_scaling.h"
+#include "platform/common/tag_msg.h"
 #include "platform/form.h"
 #include "platform/static_controls.h"
-#include "platform/tag_msg.h"
 #include "platform/web_browser.h"
 #include "ui/appearance/skin_engine.h"
-#include "ui/main_window/layout_scaling.h"
 
 class TForm1 : public TForm {
  public:

@@ -1,4 +1,4 @@
-#include "ui/appearance/caption_colors.h"
+#include "platform/common/skin/caption_colors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "ui/appearance/skin_color.h"
+#include "platform/common/skin/skin_color.h"
 
 // Relative luminance of an sRGB colour: 0 for black, 1 for white.
 double RelativeLuminance(SkinRgb color);

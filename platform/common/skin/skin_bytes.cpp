@@ -1,9 +1,9 @@
 // Bounds-checked little-endian byte access for the skin's binary formats.
-#include "ui/appearance/skin_bytes.h"
+#include "platform/common/skin/skin_bytes.h"
 
 #include <utility>
 
-#include "ui/appearance/skin_data_error.h"
+#include "platform/common/skin/skin_data_error.h"
 
 SkinByteReader::SkinByteReader(std::span<const uint8_t> data, std::string context)
     : data_(data), context_(std::move(context)) {}

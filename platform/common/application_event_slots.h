@@ -4,8 +4,8 @@
 #include <exception>
 #include <functional>
 
-#include "platform/tag_msg.h"
-#include "platform/tobject.h"
+#include "platform/common/tag_msg.h"
+#include "platform/common/tobject.h"
 
 using TMessageEvent = std::function<void(tagMSG& Msg, bool& Handled)>;
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;

@@ -1,8 +1,8 @@
 // Writing and strict reading of uncompressed bitmap files.
-#include "ui/appearance/skin_bmp.h"
+#include "platform/common/skin/skin_bmp.h"
 
-#include "ui/appearance/skin_bytes.h"
-#include "ui/appearance/skin_data_error.h"
+#include "platform/common/skin/skin_bytes.h"
+#include "platform/common/skin/skin_data_error.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/appearance/skin_color.h"
-#include "ui/appearance/skin_entries.h"
+#include "platform/common/skin/skin_color.h"
+#include "platform/common/skin/skin_entries.h"
 
 struct SkinImage {
   int width = 0;

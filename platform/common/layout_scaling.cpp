@@ -1,4 +1,4 @@
-#include "ui/main_window/layout_scaling.h"
+#include "platform/common/layout_scaling.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/component.h"
+#include "platform/common/component.h"
 
 #include <algorithm>
 

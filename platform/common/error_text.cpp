@@ -1,4 +1,4 @@
-#include "platform/error_text.h"
+#include "platform/common/error_text.h"
 
 #include <array>
 #include <cstdio>

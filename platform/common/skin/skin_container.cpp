@@ -1,11 +1,11 @@
 // Writing and reading the record chain of the skin container.
-#include "ui/appearance/skin_container.h"
+#include "platform/common/skin/skin_container.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "ui/appearance/skin_bytes.h"
-#include "ui/appearance/skin_data_error.h"
+#include "platform/common/skin/skin_bytes.h"
+#include "platform/common/skin/skin_data_error.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/appearance/skin_entries.h"
+#include "platform/common/skin/skin_entries.h"
 
 inline constexpr std::array<char, 8> kSkinContainerMagic{'V', 'R', 'B', 'L', 'S', 'K', 'I', 'N'};
 inline constexpr uint32_t kSkinContainerVersion = 1;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tobject.h"
+#include "platform/common/tobject.h"
 
 class TComponent : public TObject {
  public:

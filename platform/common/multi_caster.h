@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/application_event_slots.h"
+#include "platform/common/application_event_slots.h"
 
 class TApplicationEvents;
 

@@ -1,8 +1,8 @@
-#include "platform/multi_caster.h"
+#include "platform/common/multi_caster.h"
 
 #include <algorithm>
 
-#include "platform/application_events.h"
+#include "platform/common/application_events.h"
 
 TMultiCaster* MultiCaster = nullptr;
 

@@ -1,5 +1,5 @@
 // Lookup by name in the skin's entry tables, and compile-time checks that keep the tables sound.
-#include "ui/appearance/skin_entries.h"
+#include "platform/common/skin/skin_entries.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/exceptions.h"
+#include "platform/common/exceptions.h"
 
 class ESkinDataError : public Exception {
  public:

@@ -1,4 +1,4 @@
-#include "platform/exceptions.h"
+#include "platform/common/exceptions.h"
 
 #include <cxxabi.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "platform/error_text.h"
+#include "platform/common/error_text.h"
 
 // __builtin_return_address(0) in a non-inlined constructor is the instruction after the call
 // that created the exception, that is, inside the function that raised it.

@@ -2,8 +2,8 @@
 // dispatcher for as long as it lives.
 #pragma once
 
-#include "platform/application_event_slots.h"
-#include "platform/component.h"
+#include "platform/common/application_event_slots.h"
+#include "platform/common/component.h"
 
 class TMultiCaster;
 

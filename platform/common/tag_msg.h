@@ -1,20 +1,21 @@
 // The message record that the application-wide message hook passes around, and the message
 // numbers it uses. Numbers follow the Windows numbering for every kind the program names;
-// every other toolkit event gets a number in the application range (see event_to_message.cpp).
+// every other toolkit event gets a number in the application range from the backend that turns
+// its events into messages.
 #pragma once
 
 #include <cstdint>
 
-typedef struct _GtkWidget GtkWidget;
+#include "platform/common/window_handle.h"
 
 struct TPoint {
   int x = 0;
   int y = 0;
 };
 
-// hwnd is the widget the event is aimed at (null for a message with no target window).
+// hwnd is the window or control the event is aimed at (null for a message with no target).
 struct tagMSG {
-  GtkWidget* hwnd = nullptr;
+  WindowHandle hwnd = nullptr;
   std::uint32_t message = 0;
   std::uintptr_t wParam = 0;
   std::intptr_t lParam = 0;

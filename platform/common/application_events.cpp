@@ -1,8 +1,8 @@
-#include "platform/application_events.h"
+#include "platform/common/application_events.h"
 
 #include <stdexcept>
 
-#include "platform/multi_caster.h"
+#include "platform/common/multi_caster.h"
 
 namespace {
 TMultiCaster& ProcessDispatcher() {

@@ -6,8 +6,6 @@
 #include <string_view>
 
 // Path separators and control characters become "_", leading dots and spaces go, invalid
-// UTF-8 is repaired, and the result is at most 255 bytes; an empty result becomes "download".
+// UTF-8 is repaired (each byte that starts no valid character becomes U+FFFD), and the result
+// is at most 255 bytes; an empty result becomes "download".
 std::string PlainDownloadName(std::string_view suggested);
-
-// The user's download folder, or the home folder when there is none.
-std::string DownloadFolder();

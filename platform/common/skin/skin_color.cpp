@@ -1,10 +1,10 @@
 // Decoding of stored skin colours.
-#include "ui/appearance/skin_color.h"
+#include "platform/common/skin/skin_color.h"
 
 #include <cstdio>
 #include <string>
 
-#include "ui/appearance/skin_data_error.h"
+#include "platform/common/skin/skin_data_error.h"
 
 namespace {
 

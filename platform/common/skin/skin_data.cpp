@@ -1,10 +1,10 @@
 // Checking a skin container against the entry tables, and the typed lookups.
-#include "ui/appearance/skin_data.h"
+#include "platform/common/skin/skin_data.h"
 
-#include "ui/appearance/skin_bmp.h"
-#include "ui/appearance/skin_bytes.h"
-#include "ui/appearance/skin_container.h"
-#include "ui/appearance/skin_data_error.h"
+#include "platform/common/skin/skin_bmp.h"
+#include "platform/common/skin/skin_bytes.h"
+#include "platform/common/skin/skin_container.h"
+#include "platform/common/skin/skin_data_error.h"
 
 namespace {
 

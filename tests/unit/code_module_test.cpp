@@ -1,0 +1,28 @@
+// Finding the module and offset of a code address, which the last-chance report names for the
+// place an exception was raised.
+#include <gtest/gtest.h>
+
+#include "platform/code_module.h"
+#include "platform/common/exceptions.h"
+
+namespace {
+
+[[gnu::noinline]] void RaiseDisplayError() { throw EDisplayError("no display"); }
+
+TEST(RaiseAddress, NamesTheModuleAndAnOffsetInsideTheRaisingFunction) {
+  try {
+    RaiseDisplayError();
+    FAIL() << "nothing was raised";
+  } catch (const Exception& e) {
+    const CodeLocation where = LocateCode(e.RaiseAddress());
+    EXPECT_EQ(where.module_name, "code_module_test");
+    const CodeLocation function = LocateCode(reinterpret_cast<const void*>(&RaiseDisplayError));
+    EXPECT_EQ(function.module_name, "code_module_test");
+    // The raise site lies a little after the start of the function that raised it.
+    EXPECT_GT(where.offset, function.offset);
+    EXPECT_LT(where.offset, function.offset + 256);
+  }
+  EXPECT_EQ(LocateCode(nullptr).offset, 0u);
+}
+
+}  // namespace
