@@ -53,9 +53,11 @@ class ProgramTest : public testing::Test {
     const auto code = program.WaitForExit(15000);
     ASSERT_TRUE(code.has_value()) << "the program did not end";
     EXPECT_EQ(*code, 0) << program.Stderr();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The engine's helpers leave as their connections to the program close, the network
+    // process once it has written its stores: on a slow machine that may take a moment.
     for (pid_t pid : program.TreeBeforeExit()) {
-      EXPECT_FALSE(ProcessAlive(pid)) << "process " << pid << " outlived the program";
+      EXPECT_TRUE(PollUntil([pid] { return !ProcessAlive(pid); }, 10000))
+          << "process " << pid << " outlived the program";
     }
     EXPECT_EQ(program.Stderr().find("Exception"), std::string::npos) << program.Stderr();
   }
