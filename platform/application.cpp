@@ -37,6 +37,10 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   if (initialized_) return;
+  // The desktop session's start-up id leaves the environment before the toolkit and the font
+  // machinery start threads of their own.
+  session_ = std::make_unique<SessionManagerClient>(verbolo::build_config::kApplicationId,
+                                                    [this] { EndSession(); });
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     throw EDisplayError(display && *display ? std::string("Cannot open display ") + display
@@ -196,16 +200,15 @@ void TApplication::ShowException(const std::exception& E) {
 
 void TApplication::InstallSessionEndHandlers() {
   // The ways a session's end reaches the program: a signal (from the terminal, the session's
-  // service manager or the bus going away), the desktop's session manager, or the display
-  // itself ending.
+  // service manager or the session bus going away), the desktop's session manager, or the
+  // display itself ending.
   for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
     g_unix_signal_add(
         signal_number,
         [](gpointer self) -> gboolean { static_cast<TApplication*>(self)->EndSession(); },
         this);
   }
-  session_ = std::make_unique<SessionManagerClient>(verbolo::build_config::kApplicationId,
-                                                    [this] { EndSession(); });
+  session_->Join();
   EndWhenTheDisplayIsLost();
 }
 

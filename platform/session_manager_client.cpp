@@ -46,7 +46,10 @@ SessionManagerClient::SessionManagerClient(std::string application_id,
   // starts must not inherit it (GTK clears it for the same reason).
   if (const char* startup_id = g_getenv("DESKTOP_AUTOSTART_ID")) startup_id_ = startup_id;
   g_unsetenv("DESKTOP_AUTOSTART_ID");
-  if (!SessionBusPublished()) return;
+}
+
+void SessionManagerClient::Join() {
+  if (cancellable_ || left_ || !SessionBusPublished()) return;
   cancellable_ = g_cancellable_new();
   g_bus_get(G_BUS_TYPE_SESSION, cancellable_, &SessionManagerClient::OnBus, this);
 }

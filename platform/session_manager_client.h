@@ -15,11 +15,15 @@ class SessionManagerClient {
  public:
   // end_session is called at most once, from the loop, when the session ends; the answer that
   // lets the session go on is sent by Leave(), so call Leave() when the shut-down is done.
+  // Construction takes the session's start-up id out of the environment, so it belongs before
+  // anything starts a thread that could read the environment meanwhile.
   SessionManagerClient(std::string application_id, std::function<void()> end_session);
   ~SessionManagerClient();
   SessionManagerClient(const SessionManagerClient&) = delete;
   SessionManagerClient& operator=(const SessionManagerClient&) = delete;
 
+  // Looks for the session manager and registers with it, in the background.
+  void Join();
   // From here on the session's requests are ignored: the shut-down is under way already.
   void StopListening();
   // Leaves the session (answering a pending end of the session first) and waits until that
