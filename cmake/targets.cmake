@@ -57,6 +57,8 @@ add_library(verbolo_platform STATIC
   platform/error_report.cpp
   platform/event_to_message.cpp
   platform/form.cpp
+  platform/lost_display.cpp
+  platform/session_manager_client.cpp
   platform/static_controls.cpp
   platform/web_browser.cpp
   platform/widget_tag.cpp

@@ -7,10 +7,13 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "build_config.h"
 #include "platform/common/error_text.h"
 #include "platform/common/exceptions.h"
 #include "platform/error_report.h"
 #include "platform/event_to_message.h"
+#include "platform/lost_display.h"
+#include "platform/session_manager_client.h"
 
 namespace {
 // The application object exists before the program's own code runs, as the toolkit's
@@ -34,6 +37,10 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   if (initialized_) return;
+  // The desktop session's start-up id leaves the environment before the toolkit and the font
+  // machinery start threads of their own.
+  session_ = std::make_unique<SessionManagerClient>(verbolo::build_config::kApplicationId,
+                                                    [this] { EndSession(); });
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     throw EDisplayError(display && *display ? std::string("Cannot open display ") + display
@@ -54,17 +61,34 @@ void TApplication::Initialize() {
 
 void TApplication::SetTitle(std::string Title) {
   title_ = std::move(Title);
-  g_set_application_name(title_.c_str());
+  // GLib keeps the first name it is given and warns at every later one.
+  if (!application_named_) {
+    g_set_application_name(title_.c_str());
+    application_named_ = true;
+  }
   GdkDisplay* display = gdk_display_get_default();
   if (!display) return;
   // The hidden group leader of all the program's windows plays the application window.
   if (GdkWindow* leader = gdk_display_get_default_group(display)) {
     gdk_window_set_title(leader, title_.c_str());
   }
+  NameMainFormIcon();
+}
+
+void TApplication::NameMainFormIcon() {
+  // What a taskbar or icon box shows for the window (_NET_WM_ICON_NAME, WM_ICON_NAME) names
+  // the application, as the application window's taskbar button does; the caption stays the
+  // window's own. Once set, GDK no longer copies later captions into it.
+  if (!main_form_ || title_.empty()) return;
+  if (const Glib::RefPtr<Gdk::Window> window = main_form_->get_window()) {
+    gdk_window_set_icon_name(window->gobj(), title_.c_str());
+  }
 }
 
 void TApplication::FormCreated(TForm* form) {
-  if (!main_form_) main_form_ = form;
+  if (main_form_) return;
+  main_form_ = form;
+  NameMainFormIcon();
 }
 
 void TApplication::FormDestroyed(TForm* form) {
@@ -175,12 +199,17 @@ void TApplication::ShowException(const std::exception& E) {
 }
 
 void TApplication::InstallSessionEndHandlers() {
+  // The ways a session's end reaches the program: a signal (from the terminal, the session's
+  // service manager or the session bus going away), the desktop's session manager, or the
+  // display itself ending.
   for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
     g_unix_signal_add(
         signal_number,
         [](gpointer self) -> gboolean { static_cast<TApplication*>(self)->EndSession(); },
         this);
   }
+  session_->Join();
+  EndWhenTheDisplayIsLost();
 }
 
 void TApplication::EndSession() {
@@ -193,6 +222,8 @@ void TApplication::ShutDown() {
   if (shut_down_) return;
   shut_down_ = true;
   terminated_ = true;
+  // A session manager's request that came now would end the program half-way through.
+  if (session_) session_->StopListening();
   // Everything the application owns goes, the main form with all that is on it.
   while (!Components().empty()) delete Components().back();
   if (initialized_) {
@@ -202,4 +233,5 @@ void TApplication::ShutDown() {
       g_main_context_iteration(nullptr, FALSE);
     }
   }
+  if (session_) session_->Leave();
 }

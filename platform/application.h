@@ -15,6 +15,7 @@
 #include "platform/common/multi_caster.h"
 
 class TForm;
+class SessionManagerClient;
 
 class TApplication : public TComponent {
  public:
@@ -26,7 +27,9 @@ class TApplication : public TComponent {
   bool Initialized() const { return initialized_; }
 
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string Title);  // UTF-8
+  // UTF-8. Names the application window and the main form's icon; the first title given also
+  // becomes the application's name, which GLib takes only once.
+  void SetTitle(std::string Title);
 
   // Creates a form through its layout; the first form created becomes the main form. The
   // reference is set as soon as the form object exists and reset if construction fails.
@@ -57,7 +60,8 @@ class TApplication : public TComponent {
   // process exits with code 0.
   [[noreturn]] void EndSession();
 
-  // Destroys the main form and everything the application owns; runs once.
+  // Destroys the main form and everything the application owns, then leaves the desktop
+  // session; runs once.
   void ShutDown();
 
   ApplicationEventSlots& EventSlots() { return slots_; }
@@ -71,10 +75,13 @@ class TApplication : public TComponent {
   bool ProcessMessage(tagMSG& Msg);
   void Idle();
   void InstallSessionEndHandlers();
+  void NameMainFormIcon();
 
   std::string title_;
+  bool application_named_ = false;
   ApplicationEventSlots slots_;
   std::unique_ptr<TMultiCaster> multi_caster_;
+  std::unique_ptr<SessionManagerClient> session_;
   TForm* main_form_ = nullptr;
   bool initialized_ = false;
   bool running_ = false;

@@ -67,8 +67,8 @@ target_include_directories(verbolo_window_icon PUBLIC ${CMAKE_SOURCE_DIR}
   PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(verbolo_window_icon PUBLIC PkgConfig::GTKMM verbolo_icon_resources)
 
-# Desktop integration: menu entry, themed icon and software-centre entry.
-set(VERBOLO_APP_ID com.verbolo.Verbolo)
+# Desktop integration: menu entry, themed icon and software-centre entry (VERBOLO_APP_ID is
+# set in the top-level CMakeLists.txt).
 set(VERBOLO_DESKTOP_FILE ${CMAKE_SOURCE_DIR}/resources/desktop/${VERBOLO_APP_ID}.desktop)
 set(VERBOLO_METAINFO_FILE ${CMAKE_BINARY_DIR}/generated/desktop/${VERBOLO_APP_ID}.metainfo.xml)
 configure_file(resources/desktop/${VERBOLO_APP_ID}.metainfo.xml.in ${VERBOLO_METAINFO_FILE} @ONLY)

@@ -101,6 +101,38 @@ TEST_F(MainWindowTest, WindowOpensAtItsPlaceWithoutAMaximiseButton) {
   EXPECT_EQ(x11.Title(*leader), "Verbolo英语聊天室 3.0 Beta 2");
 }
 
+TEST_F(MainWindowTest, TheTitleNamesTheApplicationOnceAndTheMainWindowsIconEveryTime) {
+  const std::string title = Application->Title();
+  ASSERT_EQ(title, "Verbolo英语聊天室 3.0 Beta 2");
+  EXPECT_EQ(std::string(g_get_application_name()), title);
+  MainWindowUnderTest form;
+  const Window xid = gdk_x11_window_get_xid(form->get_window()->gobj());
+  const auto icon_name = [&] {
+    gdk_display_flush(gdk_display_get_default());
+    return x11.TextProperty(xid, "_NET_WM_ICON_NAME");
+  };
+  EXPECT_EQ(icon_name(), title);
+
+  // GLib takes an application's name once and warns at every later one: a new title renames
+  // the icon and the application window, never the application, and causes no warning.
+  int warnings = 0;
+  const guint handler = g_log_set_handler(
+      "GLib", G_LOG_LEVEL_WARNING,
+      [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) {
+        ++*static_cast<int*>(count);
+      },
+      &warnings);
+  Application->SetTitle("Another title");
+  EXPECT_EQ(icon_name(), "Another title");
+  EXPECT_EQ(std::string(g_get_application_name()), title);
+  Application->SetTitle(title);
+  g_log_remove_handler("GLib", handler);
+  EXPECT_EQ(warnings, 0);
+  EXPECT_EQ(icon_name(), title);
+  EXPECT_EQ(form->get_title(), "Verbolo 3.0.2 Beta 2 20101111.2222");
+  EXPECT_EQ(x11.TextProperty(xid, "_NET_WM_NAME"), "Verbolo 3.0.2 Beta 2 20101111.2222");
+}
+
 TEST_F(MainWindowTest, CreationAsksEveryPaneOnceInPaneOrderBeforeTheWindowShows) {
   struct Asked {
     std::string pane, url;

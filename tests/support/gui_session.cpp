@@ -7,11 +7,22 @@
 #include "platform/application.h"
 #include "platform/text_encoding.h"
 #include "tests/support/process_tools.h"
+// Xlib comes last: its macros clash with names in the headers above.
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 void StartApplication() {
   if (Application->Initialized()) return;
   Application->Initialize();
   Application->SetTitle(DecodeGbk(app_title::kGbk));
+  // The program leaves quietly with exit code 0 when its display goes away. In a test process
+  // that would pass a run cut short, so losing the test's X server fails the run instead.
+  XSetIOErrorHandler([](Display*) -> int {
+    std::fputs("The test's X server went away during the run\n", stderr);
+    _exit(1);
+  });
 }
 
 bool PumpUntil(const std::function<bool()>& done, int timeout_ms) {

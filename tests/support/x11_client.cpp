@@ -51,6 +51,21 @@ std::string X11Client::Title(Window window) {
   return title;
 }
 
+std::string X11Client::TextProperty(Window window, const char* name) {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string text;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, 1024, False,
+                         AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+      data) {
+    if (format == 8) text.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return text;
+}
+
 bool X11Client::Viewable(Window window) {
   XWindowAttributes attributes;
   return XGetWindowAttributes(display_, window, &attributes) &&

@@ -39,6 +39,9 @@ class X11Client {
 
   ScreenRect Geometry(Window window);  // outer rectangle in root coordinates
   std::string Title(Window window);    // _NET_WM_NAME, else WM_NAME
+  // The bytes of a text property (e.g. _NET_WM_ICON_NAME, WM_NAME) as stored, whatever its type;
+  // empty if the window has none.
+  std::string TextProperty(Window window, const char* name);
   std::vector<unsigned long> CardinalProperty(Window window, const char* name,
                                               const char* type = nullptr);
   std::optional<Window> WindowProperty(Window window, const char* name);
