@@ -74,6 +74,7 @@ add_library(verbolo_ui STATIC
   ui/appearance/skin_window_menu.cpp
   ui/appearance/skinned_window.cpp
   ui/appearance/tab_control_skin.cpp
+  ui/appearance/title_bar_accessible.cpp
   ui/appearance/window_commands.cpp
   ui/main_window/about_page.cpp
   ui/main_window/form1.cpp

@@ -55,6 +55,10 @@ TGroupBox::TGroupBox(const std::string& caption) : caption_(caption) {
   // A window of its own clips the children to the box.
   set_has_window(true);
   set_can_focus(false);
+  // Assistive technologies find what they find for a framed box: a panel named by its caption.
+  Glib::RefPtr<Atk::Object> accessible = get_accessible();
+  accessible->set_role(Atk::ROLE_PANEL);
+  accessible->set_name(caption_);
 }
 
 // The box keeps its stored size whatever its children ask for.

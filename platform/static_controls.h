@@ -1,7 +1,8 @@
 // The static controls of a laid-out window: a label (windowless text its parent draws), a
 // static text (text in a window of its own, with a border's width of padding on each side)
 // and a group box (a captioned frame whose children are placed relative to its top-left
-// corner, caption band included, and clipped to it). None takes the focus or reacts to input.
+// corner, caption band included, and clipped to it, and which assistive technologies know by its
+// caption). None takes the focus or reacts to input.
 #pragma once
 
 #include <gtkmm.h>

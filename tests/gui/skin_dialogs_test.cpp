@@ -1,7 +1,8 @@
 // Dialog boxes under the skin: the default error report (shown from inside its own modal loop)
-// with its title bar, ground and push button drawn from ButtonImage, close giving Cancel; a
-// page's alert() in a pane; a window tagged with DisabledTag keeping its ordinary look; and the
-// engine switched off and on again with the main window and a dialog open.
+// with its title bar, ground and push button drawn from ButtonImage, close giving Cancel; the
+// window menu from Alt+Space; a page's alert() in a pane; a window tagged with DisabledTag
+// keeping its ordinary look; and the engine switched off and on again with the main window and
+// a dialog open.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -281,6 +282,30 @@ TEST_F(SkinDialogsTest, KeysAnswerASkinnedDialogAsTheyAnswerAnOrdinaryOne) {
       EXPECT_EQ(response, c.response);
     }
   }
+}
+
+TEST_F(SkinDialogsTest, AltSpaceOpensTheWindowMenuOfASkinnedDialogWhoseCloseGivesCancel) {
+  Gtk::MessageDialog dialog(*form(), "Go on?", false, Gtk::MESSAGE_QUESTION, Gtk::BUTTONS_OK_CANCEL,
+                            true);
+  int response = 0;
+  dialog.signal_response().connect([&](int r) { response = r; });
+  dialog.show();
+  ASSERT_TRUE(PumpUntil([&] { return dialog.get_mapped(); }, 3000));
+  ASSERT_NE(engine().SkinOf(dialog), nullptr);
+  dialog.present();
+  ASSERT_TRUE(PumpUntil([&] { return dialog.is_active(); }, 3000));
+  TSkinWindowMenu& menu = engine().WindowMenu();
+  x11.Key("alt+space");
+  ASSERT_TRUE(PumpUntil([&] { return menu.get_visible() && !x11.MappedPopups().empty(); }, 3000));
+  EXPECT_EQ(menu.Target(), &dialog);
+  // A dialog box shows only a close button, so only Close is offered.
+  EXPECT_FALSE(menu.MinimizeItem().get_sensitive());
+  EXPECT_FALSE(menu.MaximizeItem().get_sensitive());
+  EXPECT_TRUE(menu.CloseItem().get_sensitive());
+  x11.Key("c");
+  EXPECT_TRUE(PumpUntil([&] { return response != 0; }, 3000));
+  EXPECT_EQ(response, Gtk::RESPONSE_CANCEL);
+  EXPECT_FALSE(menu.get_visible());
 }
 
 bool TabsSkinned(Gtk::Notebook& tabs) {

@@ -1,7 +1,7 @@
 // The skinned title bar and window menu of the live main window under real XTest input: the
 // buttons' hot and pressed cells and their commands on release, dragging, both double clicks,
-// the window menu from the icon (at once, a double click still closing) and from the right
-// button, and its items and access keys.
+// the window menu from the icon (at once, a double click still closing), the right button and
+// Alt+Space, and its items and access keys.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -308,6 +308,29 @@ TEST_F(SkinTitleBarInputTest, IconClickOpensTheWindowMenuAtTheClientAreasCorner)
   EXPECT_EQ(x11.PixelAt(shown->x + shown->width - 4, shown->y + shown->height / 2), ground);
 
   // The access key of Close closes the window, as the system menu's does.
+  x11.Key("c");
+  EXPECT_TRUE(PumpUntil([&] { return closes_ == 1 && !MenuOpen(); }, 3000));
+}
+
+TEST_F(SkinTitleBarInputTest, AltSpaceOpensTheWindowMenuWhereTheIconDoesAndOtherSpacesDoNot) {
+  ShowForm();
+  TSkinWindowMenu& menu = form()->suiSkinEngine1->WindowMenu();
+  for (const char* keys : {"space", "ctrl+space", "alt+shift+space"}) {
+    x11.Key(keys);
+    PumpFor(300);
+    EXPECT_FALSE(MenuOpen()) << keys;
+  }
+  x11.Key("alt+space");
+  const auto shown = MenuOnScreen();
+  ASSERT_TRUE(shown);
+  const auto [cx, cy] = ScreenOrigin(skin_->ClientArea());
+  EXPECT_EQ(shown->x, cx);
+  EXPECT_EQ(shown->y, cy);
+  EXPECT_EQ(menu.Target(), form());
+  EXPECT_TRUE(menu.MinimizeItem().get_sensitive());
+  EXPECT_FALSE(menu.MaximizeItem().get_sensitive());
+  EXPECT_TRUE(menu.CloseItem().get_sensitive());
+  // The keyboard goes on in the menu: Close's access key closes the window.
   x11.Key("c");
   EXPECT_TRUE(PumpUntil([&] { return closes_ == 1 && !MenuOpen(); }, 3000));
 }

@@ -13,7 +13,11 @@ bool Inside(const Gdk::Rectangle& r, int x, int y) {
 
 TSkinTitleBar::TSkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowButtons buttons,
                              bool show_icon)
-    : window_(window), look_(look), buttons_(buttons), show_icon_(show_icon) {
+    : Glib::ObjectBase("VerboloSkinTitleBar"),
+      window_(window),
+      look_(look),
+      buttons_(buttons),
+      show_icon_(show_icon) {
   set_name("SkinTitleBar");
   set_size_request(-1, look_.Metrics().title_bar_height);
   set_hexpand(true);

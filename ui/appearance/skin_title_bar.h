@@ -10,9 +10,11 @@
 #include <optional>
 
 #include "ui/appearance/skin_look.h"
+#include "ui/appearance/title_bar_accessible.h"
 #include "ui/appearance/window_commands.h"
 
-class TSkinTitleBar : public Gtk::DrawingArea {
+// Assistive technologies find its buttons as push buttons (see title_bar_accessible.h).
+class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
  public:
   TSkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowButtons buttons, bool show_icon);
 

@@ -30,8 +30,22 @@ std::string MnemonicLabel(const std::string& caption) {
   return label;
 }
 
+std::string PlainCaption(const std::string& caption) {
+  std::string plain;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') {
+      plain += '&';
+      ++i;
+    } else if (caption[i] != '&') {
+      plain += caption[i];
+    }
+  }
+  return plain;
+}
+
 TSkinWindowMenu::TSkinWindowMenu(const WindowMenuCaptions& captions)
-    : minimize_(MnemonicLabel(captions.minimize), true),
+    : captions_(captions),
+      minimize_(MnemonicLabel(captions.minimize), true),
       maximize_(MnemonicLabel(captions.maximize), true),
       close_(MnemonicLabel(captions.close), true) {
   set_name("SkinWindowMenu");

@@ -16,6 +16,9 @@ struct WindowMenuCaptions {
 
 // "Mi&nimize" becomes "Mi_nimize"; a literal underscore is doubled.
 std::string MnemonicLabel(const std::string& caption);
+// The caption as words, without its access-key mark: "Mi&nimize" becomes "Minimize" ("&&"
+// stands for "&").
+std::string PlainCaption(const std::string& caption);
 
 class TSkinWindowMenu : public Gtk::Menu {
  public:
@@ -30,6 +33,7 @@ class TSkinWindowMenu : public Gtk::Menu {
   Gtk::MenuItem& MaximizeItem() { return maximize_; }
   Gtk::MenuItem& CloseItem() { return close_; }
   Gtk::Window* Target() const { return target_; }
+  const WindowMenuCaptions& Captions() const { return captions_; }
 
  protected:
   bool on_button_press_event(GdkEventButton* event) override;
@@ -40,6 +44,7 @@ class TSkinWindowMenu : public Gtk::Menu {
   bool DoublesOpeningPress(const GdkEventButton& press);
   void HandOnDoubleClick(GdkEvent* double_click);
 
+  WindowMenuCaptions captions_;
   Gtk::MenuItem minimize_, maximize_, close_;
   Gtk::SeparatorMenuItem separator_;
   Gtk::Window* target_ = nullptr;

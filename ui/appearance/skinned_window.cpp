@@ -63,6 +63,7 @@ void SkinnedWindow::Wrap() {
   const SkinMetrics& m = look_.Metrics();
   frame_ = Gtk::make_managed<Frame>(look_);
   title_bar_ = Gtk::make_managed<TSkinTitleBar>(window_, look_, buttons_, show_icon_);
+  title_bar_->NameButtons(menu_.Captions());
   client_holder_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
   client_holder_->set_name("SkinClientArea");
   client_holder_->set_margin_start(m.border);
@@ -109,6 +110,9 @@ void SkinnedWindow::Wrap() {
                                                   false));
   connections_.push_back(window_.signal_motion_notify_event().connect(
       sigc::mem_fun(*this, &SkinnedWindow::OnMotion), false));
+  // Before the window's own handler, which would pass the key on to the focused widget.
+  connections_.push_back(window_.signal_key_press_event().connect(
+      sigc::mem_fun(*this, &SkinnedWindow::OnKeyPress), false));
   connections_.push_back(window_.signal_size_allocate().connect(
       [this](Gtk::Allocation&) { UpdateShape(); }, true));
   connections_.push_back(window_.signal_realize().connect([this] { UpdateShape(); }, true));
@@ -212,6 +216,17 @@ bool SkinnedWindow::OnMotion(GdkEventMotion* event) {
   gdk_window->set_cursor(edge ? Gdk::Cursor::create(gdk_window->get_display(), kCursors.at(*edge))
                               : Glib::RefPtr<Gdk::Cursor>());
   return false;
+}
+
+bool SkinnedWindow::OnKeyPress(GdkEventKey* event) {
+  // Alt+Space opens the window menu, as it opens a system title bar's, where a click on the
+  // icon opens it.
+  const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
+  if (event->keyval != GDK_KEY_space || modifiers != GDK_MOD1_MASK) return false;
+  if (!title_bar_->ClientOrigin) return false;
+  const auto [x, y] = title_bar_->ClientOrigin();
+  menu_.Open(window_, title_bar_->Buttons(), x, y, reinterpret_cast<GdkEvent*>(event));
+  return true;
 }
 
 void SkinnedWindow::SkinDialogButtons() {

@@ -1,7 +1,7 @@
 // One window wearing the skin: its own frame is switched off and the skin's title bar, border
 // and band drawn instead, with rounded top corners, resizing from the edges, the skin's size
-// limits and, for a dialog box, push buttons drawn from the skin. Detaching gives the window
-// back its ordinary look.
+// limits, the window menu from Alt+Space and, for a dialog box, push buttons drawn from the skin.
+// Detaching gives the window back its ordinary look.
 #pragma once
 
 #include <gtkmm.h>
@@ -53,6 +53,7 @@ class SkinnedWindow {
   std::optional<Gdk::WindowEdge> EdgeAt(int x, int y) const;
   bool OnPress(GdkEventButton* event);
   bool OnMotion(GdkEventMotion* event);
+  bool OnKeyPress(GdkEventKey* event);
 
   Gtk::Window& window_;
   const SkinLook& look_;
