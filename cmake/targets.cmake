@@ -57,14 +57,17 @@ add_library(verbolo_platform STATIC
   platform/error_report.cpp
   platform/event_to_message.cpp
   platform/form.cpp
+  platform/gtk/controls.cpp
+  platform/gtk/form_style.cpp
+  platform/gtk/page_control.cpp
   platform/lost_display.cpp
   platform/session_manager_client.cpp
   platform/static_controls.cpp
   platform/web_browser.cpp
   platform/widget_tag.cpp
   platform/window_tree.cpp)
-target_link_libraries(verbolo_platform PUBLIC verbolo_core PkgConfig::GTKMM PkgConfig::WEBKIT
-  PkgConfig::X11)
+target_link_libraries(verbolo_platform PUBLIC verbolo_core verbolo_window_icon PkgConfig::GTKMM
+  PkgConfig::WEBKIT PkgConfig::X11)
 
 # The program's own windows and behaviour.
 add_library(verbolo_ui STATIC
@@ -78,7 +81,6 @@ add_library(verbolo_ui STATIC
   ui/appearance/window_commands.cpp
   ui/main_window/about_page.cpp
   ui/main_window/form1.cpp
-  ui/main_window/form_style.cpp
   ui/panes/context_click_filter.cpp
   ui/panes/start_up_navigation.cpp)
 # The skin data and the window icon come from their fragments in cmake/features/.

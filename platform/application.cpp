@@ -1,7 +1,7 @@
 #include "platform/application.h"
 
-#include <gdk/gdkx.h>
 #include <glib-unix.h>
+#include <gtkmm.h>
 #include <pango/pangocairo.h>
 
 #include <csignal>
@@ -12,8 +12,25 @@
 #include "platform/common/exceptions.h"
 #include "platform/error_report.h"
 #include "platform/event_to_message.h"
+#include "platform/form.h"
+#include "platform/gtk/form_peer.h"
 #include "platform/lost_display.h"
 #include "platform/session_manager_client.h"
+
+// The toolkit's side of the application object: the application-wide event hook, the
+// application's name, and its place in the desktop session.
+struct TApplication::Peer {
+  explicit Peer(TApplication& application) : application(application) {}
+
+  static void EventHook(GdkEvent* event, gpointer self);
+  void ProcessEvent(GdkEvent* event);
+  void InstallSessionEndHandlers();
+  void NameMainFormIcon();
+
+  TApplication& application;
+  bool application_named = false;
+  std::unique_ptr<SessionManagerClient> session;
+};
 
 namespace {
 // The application object exists before the program's own code runs, as the toolkit's
@@ -25,7 +42,7 @@ Exception WrapUnknown(const char* what) { return Exception(what); }
 
 TApplication* Application = &application_object;
 
-TApplication::TApplication() : TComponent(nullptr) {
+TApplication::TApplication() : TComponent(nullptr), peer_(std::make_unique<Peer>(*this)) {
   multi_caster_ = std::make_unique<TMultiCaster>(
       slots_, [this](const std::exception& E) { ShowException(E); });
   MultiCaster = multi_caster_.get();
@@ -39,8 +56,8 @@ void TApplication::Initialize() {
   if (initialized_) return;
   // The desktop session's start-up id leaves the environment before the toolkit and the font
   // machinery start threads of their own.
-  session_ = std::make_unique<SessionManagerClient>(verbolo::build_config::kApplicationId,
-                                                    [this] { EndSession(); });
+  peer_->session = std::make_unique<SessionManagerClient>(verbolo::build_config::kApplicationId,
+                                                          [this] { EndSession(); });
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     throw EDisplayError(display && *display ? std::string("Cannot open display ") + display
@@ -53,8 +70,8 @@ void TApplication::Initialize() {
   // gtkmm's wrappers need their own initialisation once GTK is up.
   Gtk::Main::init_gtkmm_internals();
   Glib::add_exception_handler([this] { HandleException(this); });
-  gdk_event_handler_set(&TApplication::EventHook, this, nullptr);
-  InstallSessionEndHandlers();
+  gdk_event_handler_set(&Peer::EventHook, peer_.get(), nullptr);
+  peer_->InstallSessionEndHandlers();
   initialized_ = true;
   if (!title_.empty()) SetTitle(title_);
 }
@@ -62,9 +79,9 @@ void TApplication::Initialize() {
 void TApplication::SetTitle(std::string Title) {
   title_ = std::move(Title);
   // GLib keeps the first name it is given and warns at every later one.
-  if (!application_named_) {
+  if (!peer_->application_named) {
     g_set_application_name(title_.c_str());
-    application_named_ = true;
+    peer_->application_named = true;
   }
   GdkDisplay* display = gdk_display_get_default();
   if (!display) return;
@@ -72,32 +89,41 @@ void TApplication::SetTitle(std::string Title) {
   if (GdkWindow* leader = gdk_display_get_default_group(display)) {
     gdk_window_set_title(leader, title_.c_str());
   }
-  NameMainFormIcon();
+  peer_->NameMainFormIcon();
 }
 
-void TApplication::NameMainFormIcon() {
+void TApplication::Peer::NameMainFormIcon() {
   // What a taskbar or icon box shows for the window (_NET_WM_ICON_NAME, WM_ICON_NAME) names
   // the application, as the application window's taskbar button does; the caption stays the
   // window's own. Once set, GDK no longer copies later captions into it.
-  if (!main_form_ || title_.empty()) return;
-  if (const Glib::RefPtr<Gdk::Window> window = main_form_->get_window()) {
-    gdk_window_set_icon_name(window->gobj(), title_.c_str());
+  TForm* main_form = application.main_form_;
+  if (!main_form || application.title_.empty()) return;
+  if (const Glib::RefPtr<Gdk::Window> window = verbolo::gtk::WidgetOf(*main_form).get_window()) {
+    gdk_window_set_icon_name(window->gobj(), application.title_.c_str());
   }
 }
 
-void TApplication::FormCreated(TForm* form) {
+void TApplication::FinishCreatingForm(TForm& form) {
+  form.FinishLoading();
+  try {
+    form.DoCreate();
+  } catch (...) {
+    HandleException(&form);
+  }
   if (main_form_) return;
-  main_form_ = form;
-  NameMainFormIcon();
+  main_form_ = &form;
+  // Closing the main form ends the application.
+  form.closed_ = [this] { PostQuit(); };
+  peer_->NameMainFormIcon();
 }
 
-void TApplication::FormDestroyed(TForm* form) {
-  if (main_form_ == form) main_form_ = nullptr;
+void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == TOperation::opRemove && AComponent == main_form_) main_form_ = nullptr;
 }
 
 void TApplication::Run() {
   if (!main_form_) return;
-  main_form_->show();
+  main_form_->Show();
   running_ = true;
   while (!terminated_) HandleMessage();
   running_ = false;
@@ -142,23 +168,23 @@ void TApplication::Terminate() {
   g_main_context_wakeup(nullptr);
 }
 
-void TApplication::EventHook(GdkEvent* event, gpointer self) {
-  static_cast<TApplication*>(self)->ProcessEvent(event);
+void TApplication::Peer::EventHook(GdkEvent* event, gpointer self) {
+  static_cast<Peer*>(self)->ProcessEvent(event);
 }
 
-void TApplication::ProcessEvent(GdkEvent* event) {
+void TApplication::Peer::ProcessEvent(GdkEvent* event) {
   // Only the application's own loop offers events to the hook; a modal loop nested inside a
   // pass (a message box, a dialog) and the time before the loop starts dispatch directly.
-  if (!running_ || g_main_depth() > 1) {
+  if (!application.running_ || g_main_depth() > 1) {
     gtk_main_do_event(event);
     return;
   }
   tagMSG msg = EventToMessage(event);
   bool handled = false;
   try {
-    handled = ProcessMessage(msg);
+    handled = application.ProcessMessage(msg);
   } catch (...) {
-    HandleException(this);
+    application.HandleException(&application);
     return;  // the message whose handler failed is dropped
   }
   if (!handled) gtk_main_do_event(event);
@@ -198,7 +224,7 @@ void TApplication::ShowException(const std::exception& E) {
   ShowModalErrorBox(title_, ErrorReportText(E.what()));
 }
 
-void TApplication::InstallSessionEndHandlers() {
+void TApplication::Peer::InstallSessionEndHandlers() {
   // The ways a session's end reaches the program: a signal (from the terminal, the session's
   // service manager or the session bus going away), the desktop's session manager, or the
   // display itself ending.
@@ -206,9 +232,9 @@ void TApplication::InstallSessionEndHandlers() {
     g_unix_signal_add(
         signal_number,
         [](gpointer self) -> gboolean { static_cast<TApplication*>(self)->EndSession(); },
-        this);
+        &application);
   }
-  session_->Join();
+  session->Join();
   EndWhenTheDisplayIsLost();
 }
 
@@ -223,7 +249,7 @@ void TApplication::ShutDown() {
   shut_down_ = true;
   terminated_ = true;
   // A session manager's request that came now would end the program half-way through.
-  if (session_) session_->StopListening();
+  if (peer_->session) peer_->session->StopListening();
   // Everything the application owns goes, the main form with all that is on it.
   while (!Components().empty()) delete Components().back();
   if (initialized_) {
@@ -233,5 +259,5 @@ void TApplication::ShutDown() {
       g_main_context_iteration(nullptr, FALSE);
     }
   }
-  if (session_) session_->Leave();
+  if (peer_->session) peer_->session->Leave();
 }

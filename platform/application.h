@@ -1,9 +1,8 @@
 // TApplication: the process's application object. It starts the toolkit, carries the
 // application title, creates the forms, runs the message loop with its application-wide hook,
-// reports exceptions and performs the one shut-down.
+// reports exceptions and performs the one shut-down. What it does with the toolkit (the hook,
+// the desktop session) is kept in its peer, which only the backend defines.
 #pragma once
-
-#include <gtk/gtk.h>
 
 #include <exception>
 #include <functional>
@@ -15,10 +14,11 @@
 #include "platform/common/multi_caster.h"
 
 class TForm;
-class SessionManagerClient;
 
 class TApplication : public TComponent {
  public:
+  struct Peer;
+
   TApplication();
   ~TApplication() override;
 
@@ -28,11 +28,12 @@ class TApplication : public TComponent {
 
   const std::string& Title() const { return title_; }
   // UTF-8. Names the application window and the main form's icon; the first title given also
-  // becomes the application's name, which GLib takes only once.
+  // becomes the application's name, which the toolkit takes only once.
   void SetTitle(std::string Title);
 
-  // Creates a form through its layout; the first form created becomes the main form. The
-  // reference is set as soon as the form object exists and reset if construction fails.
+  // Creates a form of class T (whose constructor takes the owner) and finishes its
+  // construction; the first form created becomes the main form. The reference is set as soon
+  // as the form object exists and reset if the construction fails.
   template <class T>
   void CreateForm(T*& Reference);
 
@@ -66,22 +67,21 @@ class TApplication : public TComponent {
 
   ApplicationEventSlots& EventSlots() { return slots_; }
 
+ protected:
+  // A form that goes stops being the main form.
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
  private:
-  friend class TForm;
-  void FormCreated(TForm* form);
-  void FormDestroyed(TForm* form);
-  static void EventHook(GdkEvent* event, gpointer self);
-  void ProcessEvent(GdkEvent* event);
+  // The steps of a form's construction after its constructor: loading done, the window's
+  // handle, the creation handler (whose exceptions are reported), and the main form.
+  void FinishCreatingForm(TForm& form);
   bool ProcessMessage(tagMSG& Msg);
   void Idle();
-  void InstallSessionEndHandlers();
-  void NameMainFormIcon();
 
   std::string title_;
-  bool application_named_ = false;
   ApplicationEventSlots slots_;
   std::unique_ptr<TMultiCaster> multi_caster_;
-  std::unique_ptr<SessionManagerClient> session_;
+  std::unique_ptr<Peer> peer_;
   TForm* main_form_ = nullptr;
   bool initialized_ = false;
   bool running_ = false;
@@ -91,13 +91,13 @@ class TApplication : public TComponent {
 
 extern TApplication* Application;
 
-#include "platform/form.h"
-
 template <class T>
 void TApplication::CreateForm(T*& Reference) {
   Reference = nullptr;
+  T* form = new T(this);
+  Reference = form;
   try {
-    T::Construct(Reference);
+    FinishCreatingForm(*form);
   } catch (...) {
     Reference = nullptr;
     throw;

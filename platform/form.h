@@ -1,28 +1,33 @@
-// TForm: a top-level window built from a stored layout. Construction loads the layout (which
-// creates the components), tells the window and then each component that loading is done, and
-// runs the creation handler, whose exceptions go to the default error report.
+// TForm: a top-level window whose layout the program's own form class creates, component by
+// component, in its constructor. Once the constructor is done, the application object finishes
+// the construction: it tells the form and then each component that loading is done, gives the
+// window its handle and runs the creation handler.
 #pragma once
-
-#include <gtkmm.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
-#include "platform/common/component.h"
-#include "platform/common/exceptions.h"
+#include "platform/common/form_properties.h"
+#include "platform/common/layout_scaling.h"
+#include "platform/controls.h"
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-class TForm : public Gtk::Window, public TComponent {
+class TForm : public TWinControl {
  public:
+  struct Peer;
+
+  // Destroys the components first, then the window.
   ~TForm() override;
 
-  // Builds a form of class T from T::kLayoutResource, whose root object is T::kLayoutRoot.
-  template <class T>
-  static void Construct(T*& reference);
-
+  // Shows the form; the message loop shows the main form when it starts.
+  void Show();
   // Hides the form; closing the main form ends the application.
   void Close();
+
+  // Takes the stored window properties (caption, place, size, frame) once loading is done.
+  void Loaded() override;
 
   TNotifyEvent OnCreate;
   // Layout settings that a skin may switch off. Stored positions are scaled only while the
@@ -30,41 +35,29 @@ class TForm : public Gtk::Window, public TComponent {
   bool Scaled = true;
   bool AutoScroll = true;
 
+  const FormProperties& Properties() const { return properties_; }
+  // The factor the form's stored positions and sizes are loaded with (identity at the layout's
+  // own pixels per inch), and the font height in pixels the form's text is shown in.
+  const LayoutScale& Scale() const { return scale_; }
+  int FontPixelHeight() const { return font_pixel_height_; }
+
+  Peer& GetPeer() const;
+
  protected:
-  TForm(BaseObjectType* cobject, const Glib::RefPtr<Gtk::Builder>& builder);
-
-  // Looks up a widget of the layout by its component name; throws EResNotFound if absent.
-  template <class W>
-  W* LayoutWidget(const char* name);
-
-  const Glib::RefPtr<Gtk::Builder>& Layout() const { return builder_; }
-
-  bool on_delete_event(GdkEventAny* event) override;
+  // Makes the window, named Name, in the stored font and colour, and works out the scale for
+  // the layout; the window is not shown.
+  TForm(TComponent* Owner, std::string_view Name, const FormProperties& Properties);
 
  private:
-  static Glib::RefPtr<Gtk::Builder> LoadLayout(const char* resource_path);
-  void FinishConstruction();
-  void DoCreate();
+  friend class TApplication;
+  // The steps of the construction that follow the constructor, in order.
+  void FinishLoading();
+  void DoCreate();  // runs OnCreate; its exceptions are the caller's to report
 
-  Glib::RefPtr<Gtk::Builder> builder_;
+  FormProperties properties_;
+  LayoutScale scale_;
+  int font_pixel_height_ = 0;
+  // What closing the form does besides hiding it; the application object sets it on its main
+  // form.
+  std::function<void()> closed_;
 };
-
-template <class W>
-W* TForm::LayoutWidget(const char* name) {
-  W* widget = nullptr;
-  builder_->get_widget(name, widget);
-  if (!widget) throw EResNotFound(std::string("The window layout has no component ") + name);
-  return widget;
-}
-
-template <class T>
-void TForm::Construct(T*& reference) {
-  Glib::RefPtr<Gtk::Builder> builder = LoadLayout(T::kLayoutResource);
-  T* form = nullptr;
-  builder->get_widget_derived(T::kLayoutRoot, form);
-  if (!form) {
-    throw EResNotFound(std::string("The window layout has no form ") + T::kLayoutRoot);
-  }
-  reference = form;
-  form->FinishConstruction();
-}

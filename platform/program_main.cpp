@@ -5,11 +5,11 @@
 
 #include <exception>
 
-#include "app/project1.h"
 #include "platform/application.h"
 #include "platform/browser_engine.h"
 #include "platform/common/exceptions.h"
 #include "platform/error_report.h"
+#include "platform/program_entry.h"
 
 namespace {
 int ShutDown(int exit_code) {

@@ -1,6 +1,10 @@
 #include "platform/static_controls.h"
 
-TLabel::TLabel(const std::string& caption) : Gtk::Label(caption) {
+#include "platform/gtk/static_controls_peer.h"
+
+namespace verbolo::gtk {
+
+LabelWidget::LabelWidget() {
   set_xalign(0.0f);
   set_yalign(0.0f);
   set_line_wrap(false);
@@ -12,7 +16,7 @@ TLabel::TLabel(const std::string& caption) : Gtk::Label(caption) {
   set_use_underline(false);
 }
 
-TStaticText::TStaticText(const std::string& caption) : text_(caption) {
+StaticTextWidget::StaticTextWidget() {
   set_visible_window(true);
   set_can_focus(false);
   text_.set_margin_start(kPadding);
@@ -23,17 +27,17 @@ TStaticText::TStaticText(const std::string& caption) : text_(caption) {
   text_.show();
 }
 
-TControlSurface::TControlSurface() { set_can_focus(false); }
+ControlSurface::ControlSurface() { set_can_focus(false); }
 
-void TControlSurface::get_preferred_width_vfunc(int& minimum, int& natural) const {
+void ControlSurface::get_preferred_width_vfunc(int& minimum, int& natural) const {
   minimum = natural = 0;
 }
 
-void TControlSurface::get_preferred_height_vfunc(int& minimum, int& natural) const {
+void ControlSurface::get_preferred_height_vfunc(int& minimum, int& natural) const {
   minimum = natural = 0;
 }
 
-void TControlSurface::on_size_allocate(Gtk::Allocation& allocation) {
+void ControlSurface::on_size_allocate(Gtk::Allocation& allocation) {
   if (controls_sized_) {
     Gtk::Fixed::on_size_allocate(allocation);
     return;
@@ -42,7 +46,7 @@ void TControlSurface::on_size_allocate(Gtk::Allocation& allocation) {
   set_allocation(allocation);
 }
 
-void TControlSurface::on_map() {
+void ControlSurface::on_map() {
   if (!controls_sized_) {
     controls_sized_ = true;
     // The next layout, which comes before the first drawing, sizes and places the controls.
@@ -51,40 +55,44 @@ void TControlSurface::on_map() {
   Gtk::Fixed::on_map();
 }
 
-TGroupBox::TGroupBox(const std::string& caption) : caption_(caption) {
+GroupBoxWidget::GroupBoxWidget() {
   // A window of its own clips the children to the box.
   set_has_window(true);
   set_can_focus(false);
   // Assistive technologies find what they find for a framed box: a panel named by its caption.
-  Glib::RefPtr<Atk::Object> accessible = get_accessible();
-  accessible->set_role(Atk::ROLE_PANEL);
-  accessible->set_name(caption_);
+  get_accessible()->set_role(Atk::ROLE_PANEL);
+}
+
+void GroupBoxWidget::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  get_accessible()->set_name(caption_);
+  queue_resize();
 }
 
 // The box keeps its stored size whatever its children ask for.
-void TGroupBox::get_preferred_width_vfunc(int& minimum, int& natural) const {
+void GroupBoxWidget::get_preferred_width_vfunc(int& minimum, int& natural) const {
   int width = -1, height = -1;
   get_size_request(width, height);
   minimum = natural = width > 0 ? width : 0;
 }
 
-void TGroupBox::get_preferred_height_vfunc(int& minimum, int& natural) const {
+void GroupBoxWidget::get_preferred_height_vfunc(int& minimum, int& natural) const {
   int width = -1, height = -1;
   get_size_request(width, height);
   minimum = natural = height > 0 ? height : 0;
 }
 
-void TGroupBox::SetFrameColors(const Gdk::RGBA& frame, const Gdk::RGBA& ground) {
+void GroupBoxWidget::SetFrameColors(const Gdk::RGBA& frame, const Gdk::RGBA& ground) {
   frame_colors_ = {frame, ground};
   queue_draw();
 }
 
-void TGroupBox::ClearFrameColors() {
+void GroupBoxWidget::ClearFrameColors() {
   frame_colors_.reset();
   queue_draw();
 }
 
-bool TGroupBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+bool GroupBoxWidget::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   auto style = get_style_context();
   const int width = get_allocated_width();
   const int height = get_allocated_height();
@@ -117,4 +125,40 @@ bool TGroupBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   cr->restore();
   style->render_layout(cr, kCaptionLeft, 0, caption);
   return Gtk::Fixed::on_draw(cr);
+}
+
+LabelWidget& WidgetOf(const TLabel& label) { return label.GetPeer().label; }
+StaticTextWidget& WidgetOf(const TStaticText& text) { return text.GetPeer().text; }
+GroupBoxWidget& WidgetOf(const TGroupBox& box) { return box.GetPeer().box; }
+
+}  // namespace verbolo::gtk
+
+TLabel::TLabel(TComponent* Owner, TWinControl* Parent)
+    : TControl(Owner, Parent, std::make_unique<Peer>()) {}
+
+TLabel::Peer& TLabel::GetPeer() const { return static_cast<Peer&>(TControl::GetPeer()); }
+
+void TLabel::SetCaption(std::string Caption) {
+  caption_ = std::move(Caption);
+  GetPeer().label.set_text(caption_);
+}
+
+TStaticText::TStaticText(TComponent* Owner, TWinControl* Parent)
+    : TWinControl(Owner, Parent, std::make_unique<Peer>()) {}
+
+TStaticText::Peer& TStaticText::GetPeer() const { return static_cast<Peer&>(TControl::GetPeer()); }
+
+void TStaticText::SetCaption(std::string Caption) {
+  caption_ = std::move(Caption);
+  GetPeer().text.Text().set_text(caption_);
+}
+
+TGroupBox::TGroupBox(TComponent* Owner, TWinControl* Parent)
+    : TWinControl(Owner, Parent, std::make_unique<Peer>()) {}
+
+TGroupBox::Peer& TGroupBox::GetPeer() const { return static_cast<Peer&>(TControl::GetPeer()); }
+
+void TGroupBox::SetCaption(std::string Caption) {
+  caption_ = std::move(Caption);
+  GetPeer().box.SetCaption(caption_);
 }

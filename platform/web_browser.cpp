@@ -5,6 +5,7 @@
 #include "platform/browser/browser_view.h"
 #include "platform/browser_control_faults.h"
 #include "platform/common/error_text.h"
+#include "platform/gtk/web_browser_peer.h"
 
 namespace {
 std::string Utf16ToUtf8(const std::u16string& text) {
@@ -35,11 +36,9 @@ void CheckAddress(const std::string& url) {
 }
 }  // namespace
 
-TWebBrowser::TWebBrowser(BaseObjectType* cobject, const Glib::RefPtr<Gtk::Builder>&)
-    : Gtk::EventBox(cobject) {
-  // The pane is known by its component name, which the layout gives it.
-  set_name(gtk_buildable_get_name(GTK_BUILDABLE(cobject)));
+TWebBrowser::Peer::Peer() {
   set_visible_window(true);
+  show();
   // The control object comes with the pane. Making all views while the layout loads, before
   // any of them starts loading, is also the cheaper order for start-up: a view made once the
   // first load has begun costs the main thread about twice as much.
@@ -47,9 +46,9 @@ TWebBrowser::TWebBrowser(BaseObjectType* cobject, const Glib::RefPtr<Gtk::Builde
   g_object_ref_sink(view_);
 }
 
-TWebBrowser::~TWebBrowser() { ReleaseControl(); }
+TWebBrowser::Peer::~Peer() { ReleaseControl(); }
 
-void TWebBrowser::SetUpControl() {
+void TWebBrowser::Peer::SetUpControl() {
   if (set_up_) return;
   const auto& faults = CurrentBrowserControlFaults();
   // The first step, the control's initial state, is where a failure is made to happen: nothing
@@ -67,13 +66,13 @@ void TWebBrowser::SetUpControl() {
   if (get_realized()) AttachView();
 }
 
-void TWebBrowser::AttachView() {
+void TWebBrowser::Peer::AttachView() {
   if (!set_up_ || gtk_widget_get_parent(GTK_WIDGET(view_))) return;
   gtk_container_add(GTK_CONTAINER(gobj()), GTK_WIDGET(view_));
   gtk_widget_show(GTK_WIDGET(view_));
 }
 
-void TWebBrowser::ReleaseControl() {
+void TWebBrowser::Peer::ReleaseControl() {
   if (!view_) return;
   WebKitWebView* view = view_;
   view_ = nullptr;
@@ -87,13 +86,13 @@ void TWebBrowser::ReleaseControl() {
   g_object_unref(view);
 }
 
-WebKitWebView* TWebBrowser::DefaultInterface() {
+WebKitWebView* TWebBrowser::Peer::DefaultInterface() {
   SetUpControl();
   if (!offers_interface_) throw EIntfCastError("Interface not supported");
   return view_;
 }
 
-void TWebBrowser::Navigate(const std::u16string& URL) {
+void TWebBrowser::Peer::Navigate(const std::u16string& URL) {
   WebKitWebView* view = DefaultInterface();
   const std::string url = Utf16ToUtf8(URL);
   const auto& faults = CurrentBrowserControlFaults();
@@ -106,7 +105,7 @@ void TWebBrowser::Navigate(const std::u16string& URL) {
   webkit_web_view_load_uri(view, url.c_str());
 }
 
-GtkWidget* TWebBrowser::Handle() {
+GtkWidget* TWebBrowser::Peer::Handle() {
   SetUpControl();
   const auto& faults = CurrentBrowserControlFaults();
   const std::optional<WindowFailure> failure =
@@ -124,12 +123,30 @@ GtkWidget* TWebBrowser::Handle() {
   return GTK_WIDGET(gobj());
 }
 
-bool TWebBrowser::HandleAllocated() const {
+bool TWebBrowser::Peer::HandleAllocated() const {
   return set_up_ && gtk_widget_get_realized(GTK_WIDGET(view_));
 }
 
-void TWebBrowser::on_realize() {
+void TWebBrowser::Peer::on_realize() {
   Gtk::EventBox::on_realize();
   SetUpControl();
   AttachView();
 }
+
+TWebBrowser::TWebBrowser(TComponent* Owner, TWinControl* Parent)
+    : TWinControl(Owner, Parent, std::make_unique<Peer>()) {}
+
+TWebBrowser::Peer& TWebBrowser::GetPeer() const { return static_cast<Peer&>(TControl::GetPeer()); }
+
+void TWebBrowser::Navigate(const std::u16string& URL) { GetPeer().Navigate(URL); }
+
+WindowHandle TWebBrowser::Handle() { return GetPeer().Handle(); }
+
+bool TWebBrowser::HandleAllocated() const { return GetPeer().HandleAllocated(); }
+
+bool TWebBrowser::SetUp() const { return GetPeer().SetUp(); }
+
+namespace verbolo::gtk {
+Gtk::EventBox& WidgetOf(const TWebBrowser& pane) { return pane.GetPeer(); }
+WebKitWebView* ViewOf(TWebBrowser& pane) { return pane.GetPeer().DefaultInterface(); }
+}  // namespace verbolo::gtk

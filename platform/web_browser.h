@@ -1,49 +1,34 @@
-// TWebBrowser: a browser pane. It is a container with a window of its own that hosts one web
-// view of the shared engine. The view is created with the pane; it gets its browser behaviour
-// when the pane is first used or first given its window (set-up), loads without a window, and
-// enters the pane when the pane's window is created: when its page is first shown, or when
-// someone asks for the pane's window.
+// TWebBrowser: a browser pane. It hosts one view of the shared browser engine. The view is
+// created with the pane; it gets its browser behaviour when the pane is first used or first
+// given its window (set-up), loads without a window, and enters the pane when the pane's window
+// is created: when its page is first shown, or when someone asks for the pane's window. A pane
+// fills the page it stands on.
 #pragma once
-
-#include <gtkmm.h>
-#include <webkit2/webkit2.h>
 
 #include <string>
 
 #include "platform/common/exceptions.h"
+#include "platform/controls.h"
 
-class TWebBrowser : public Gtk::EventBox {
+class TWebBrowser : public TWinControl {
  public:
-  TWebBrowser(BaseObjectType* cobject, const Glib::RefPtr<Gtk::Builder>& builder);
-  ~TWebBrowser() override;
+  struct Peer;
+
+  TWebBrowser(TComponent* Owner, TWinControl* Parent);
 
   // Starts loading URL and returns at once: a plain GET with no flags, no target frame, no
-  // post data and no extra headers. Throws EOleException when the control refuses the request.
+  // post data and no extra headers. Throws EOleSysError when the control cannot be set up,
+  // EIntfCastError when it offers no browser interface and EOleException when it refuses the
+  // request.
   void Navigate(const std::u16string& URL);
-
-  // The control's browser interface, setting the control up first if needed. Throws
-  // EOleSysError when set-up fails (it is tried again on the next use) and EIntfCastError when
-  // the control offers no browser interface.
-  WebKitWebView* DefaultInterface();
 
   // The pane's window, created now if it has none yet (hidden if its page is not in front).
   // Throws EOleError when the control cannot be activated or gives no window.
-  GtkWidget* Handle();
-  bool HandleAllocated() const;
+  WindowHandle Handle() override;
+  bool HandleAllocated() const override;
 
-  bool SetUp() const { return set_up_; }
-  std::string ComponentName() const { return get_name(); }
+  // Whether the control has been set up (a failed set-up is undone and tried again later).
+  bool SetUp() const;
 
- protected:
-  void on_realize() override;
-
- private:
-  void SetUpControl();
-  void AttachView();
-  void ReleaseControl();
-
-  // The control, from construction on; this pane holds a reference.
-  WebKitWebView* view_ = nullptr;
-  bool set_up_ = false;
-  bool offers_interface_ = false;
+  Peer& GetPeer() const;
 };

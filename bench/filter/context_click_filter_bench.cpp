@@ -28,7 +28,7 @@ constexpr std::uint32_t kPassingMessages[] = {WM_MOUSEMOVE,     WM_LBUTTONDOWN, 
 void RunMessages(benchmark::State& state, const TMessageEvent& handler) {
   tagMSG msgs[std::size(kPassingMessages)];
   for (std::size_t i = 0; i < std::size(msgs); ++i) {
-    msgs[i].hwnd = gtk_bin_get_child(GTK_BIN(Form1->WebBrowser1->gobj()));
+    msgs[i].hwnd = gtk_bin_get_child(GTK_BIN(verbolo::gtk::WidgetOf(*Form1->WebBrowser1).gobj()));
     msgs[i].message = kPassingMessages[i];
   }
   std::size_t next = 0;

@@ -62,7 +62,7 @@ verbolo_compile_resources(${VERBOLO_ICON_GRESOURCE_C} XML ${VERBOLO_ICON_GRESOUR
 add_library(verbolo_icon_resources OBJECT ${VERBOLO_ICON_GRESOURCE_C})
 target_link_libraries(verbolo_icon_resources PRIVATE PkgConfig::GLIB)
 
-add_library(verbolo_window_icon STATIC ui/appearance/window_icon.cpp ${VERBOLO_ICON_GRESOURCE_H})
+add_library(verbolo_window_icon STATIC platform/gtk/window_icon.cpp ${VERBOLO_ICON_GRESOURCE_H})
 target_include_directories(verbolo_window_icon PUBLIC ${CMAKE_SOURCE_DIR}
   PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(verbolo_window_icon PUBLIC PkgConfig::GTKMM verbolo_icon_resources)

@@ -18,6 +18,11 @@
 
 namespace {
 
+using verbolo::gtk::GroupBoxWidget;
+using verbolo::gtk::LabelWidget;
+using verbolo::gtk::StaticTextWidget;
+using verbolo::gtk::WidgetOf;
+
 constexpr int kAboutPage = 8;  // TabSheet9, the last page
 
 enum class Kind { Label, StaticText, GroupBox };
@@ -79,17 +84,24 @@ class AboutPageTest : public testing::Test {
 
   TForm1& form() { return **form_; }
 
+  Gtk::Window& window() { return form_->Window(); }
+  Gtk::EventBox& page() { return WidgetOf(*form().TabSheet9); }
+
   std::vector<Gtk::Widget*> Elements() {
     TForm1& f = form();
-    return {f.Label9, f.Label10, f.GroupBox1, f.StaticText1, f.StaticText2, f.GroupBox2, f.Label2,
-            f.Label3, f.Label4,  f.GroupBox3, f.Label5,      f.Label6,      f.Label7,    f.Label8};
+    const TControl* elements[] = {f.Label9,    f.Label10, f.GroupBox1, f.StaticText1, f.StaticText2,
+                                  f.GroupBox2, f.Label2,  f.Label3,    f.Label4,      f.GroupBox3,
+                                  f.Label5,    f.Label6,  f.Label7,    f.Label8};
+    std::vector<Gtk::Widget*> widgets;
+    for (const TControl* element : elements) widgets.push_back(&WidgetOf(*element));
+    return widgets;
   }
   Gtk::Widget& Element(const std::string& name) { return *by_name_.at(name); }
 
   static std::string Caption(Gtk::Widget& widget) {
-    if (auto* label = dynamic_cast<TLabel*>(&widget)) return label->get_text();
-    if (auto* text = dynamic_cast<TStaticText*>(&widget)) return text->Text().get_text();
-    return dynamic_cast<TGroupBox&>(widget).Caption();
+    if (auto* label = dynamic_cast<LabelWidget*>(&widget)) return label->get_text();
+    if (auto* text = dynamic_cast<StaticTextWidget*>(&widget)) return text->Text().get_text();
+    return dynamic_cast<GroupBoxWidget&>(widget).Caption();
   }
 
   // Where the element's top-left corner lies in its parent's client area: the page's surface
@@ -102,8 +114,8 @@ class AboutPageTest : public testing::Test {
 
   void ShowAboutPage() {
     form_->Show();
-    form().PageControl1->set_current_page(kAboutPage);
-    ASSERT_TRUE(PumpUntil([&] { return form().GroupBox1->get_mapped(); }, 5000));
+    form_->Tabs().set_current_page(kAboutPage);
+    ASSERT_TRUE(PumpUntil([&] { return WidgetOf(*form().GroupBox1).get_mapped(); }, 5000));
     PumpFor(200);
   }
 
@@ -115,7 +127,7 @@ class AboutPageTest : public testing::Test {
 TEST_F(AboutPageTest, ElementsHaveTheirNamesClassesParentsOrderAndPlaces) {
   ShowAboutPage();
   ASSERT_EQ(form().Scale().Scales(), false) << "this check runs at 96 dpi";
-  Gtk::Widget* surface = form().TabSheet9->get_child();
+  Gtk::Widget* surface = page().get_child();
   ASSERT_NE(surface, nullptr);
   std::map<std::string, std::vector<std::string>> children_in_order;
   for (const Expected& e : kExpected) {
@@ -124,13 +136,16 @@ TEST_F(AboutPageTest, ElementsHaveTheirNamesClassesParentsOrderAndPlaces) {
     EXPECT_EQ(widget.get_name(), e.name);
     switch (e.kind) {
       case Kind::Label:
-        EXPECT_NE(dynamic_cast<TLabel*>(&widget), nullptr);
+        EXPECT_NE(dynamic_cast<LabelWidget*>(&widget), nullptr);
+        EXPECT_NE(dynamic_cast<TLabel*>(form().FindComponent(e.name)), nullptr);
         break;
       case Kind::StaticText:
-        EXPECT_NE(dynamic_cast<TStaticText*>(&widget), nullptr);
+        EXPECT_NE(dynamic_cast<StaticTextWidget*>(&widget), nullptr);
+        EXPECT_NE(dynamic_cast<TStaticText*>(form().FindComponent(e.name)), nullptr);
         break;
       case Kind::GroupBox:
-        EXPECT_NE(dynamic_cast<TGroupBox*>(&widget), nullptr);
+        EXPECT_NE(dynamic_cast<GroupBoxWidget*>(&widget), nullptr);
+        EXPECT_NE(dynamic_cast<TGroupBox*>(form().FindComponent(e.name)), nullptr);
         break;
     }
     Gtk::Widget* parent = std::string(e.parent) == "TabSheet9" ? surface : &Element(e.parent);
@@ -218,7 +233,7 @@ TEST_F(AboutPageTest, LinesAreAsWideAsTheirWholeCaptionAndStaticTextsPadded) {
     if (e.kind == Kind::GroupBox) continue;
     SCOPED_TRACE(e.name);
     Gtk::Widget& widget = Element(e.name);
-    const int pad = e.kind == Kind::StaticText ? 2 * TStaticText::kPadding : 0;
+    const int pad = e.kind == Kind::StaticText ? 2 * StaticTextWidget::kPadding : 0;
     const std::string caption = Caption(widget);
     int whole_w = 0, whole_h = 0, visible_w = 0, visible_h = 0;
     widget.create_pango_layout(caption)->get_pixel_size(whole_w, whole_h);
@@ -232,44 +247,44 @@ TEST_F(AboutPageTest, LinesAreAsWideAsTheirWholeCaptionAndStaticTextsPadded) {
 
 TEST_F(AboutPageTest, NothingOnThePageTakesTheFocusOrReactsToClicks) {
   ShowAboutPage();
-  form().present();
-  PumpUntil([&] { return form().is_active(); }, 3000);
+  window().present();
+  PumpUntil([&] { return window().is_active(); }, 3000);
   auto on_page = [&](Gtk::Widget* widget) {
-    return widget && (widget == form().TabSheet9 || widget->is_ancestor(*form().TabSheet9));
+    return widget && (widget == &page() || widget->is_ancestor(page()));
   };
   for (Gtk::Widget* widget : Elements()) {
     EXPECT_FALSE(widget->get_can_focus()) << widget->get_name();
   }
-  EXPECT_FALSE(form().TabSheet9->get_child()->get_can_focus());
+  EXPECT_FALSE(page().get_child()->get_can_focus());
 
   // Tab and Shift+Tab from the tab row never land on the page.
-  form().PageControl1->grab_focus();
+  form_->Tabs().grab_focus();
   PumpFor(50);
   for (const char* key : {"Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "Tab"}) {
     x11_.Key(key);
     PumpFor(60);
-    EXPECT_FALSE(on_page(form().get_focus()))
-        << "after " << key << ": " << form().get_focus()->get_name();
+    EXPECT_FALSE(on_page(window().get_focus()))
+        << "after " << key << ": " << window().get_focus()->get_name();
   }
 
   // A click on each element changes nothing: focus, page, captions and places stay.
-  form().PageControl1->grab_focus();
+  form_->Tabs().grab_focus();
   PumpFor(50);
   std::map<std::string, std::pair<std::string, std::pair<int, int>>> before;
   for (Gtk::Widget* widget : Elements()) {
     before[widget->get_name()] = {Caption(*widget), PlaceInParent(*widget)};
   }
   int origin_x = 0, origin_y = 0;
-  form().get_window()->get_origin(origin_x, origin_y);
+  window().get_window()->get_origin(origin_x, origin_y);
   for (Gtk::Widget* widget : Elements()) {
     int x = 0, y = 0;
-    widget->translate_coordinates(form(), 6, widget->get_allocated_height() / 2, x, y);
+    widget->translate_coordinates(window(), 6, widget->get_allocated_height() / 2, x, y);
     x11_.Click(1, origin_x + x, origin_y + y);
     x11_.Click(3, origin_x + x, origin_y + y);
     PumpFor(60);
-    EXPECT_EQ(form().get_focus(), form().PageControl1) << widget->get_name();
+    EXPECT_EQ(window().get_focus(), &form_->Tabs()) << widget->get_name();
   }
-  EXPECT_EQ(form().PageControl1->get_current_page(), kAboutPage);
+  EXPECT_EQ(form_->Tabs().get_current_page(), kAboutPage);
   for (Gtk::Widget* widget : Elements()) {
     EXPECT_EQ(before[widget->get_name()], std::make_pair(Caption(*widget), PlaceInParent(*widget)))
         << widget->get_name();
@@ -293,10 +308,10 @@ TEST_F(AboutPageTest, ASmallWindowClipsThePageAndStaticText1IsClippedByItsBox) {
     normal[widget->get_name()] = {x, y, widget->get_allocated_width(),
                                   widget->get_allocated_height()};
   }
-  form().resize(400, 300);
-  ASSERT_TRUE(PumpUntil([&] { return form().get_allocated_width() == 400; }, 5000));
+  window().resize(400, 300);
+  ASSERT_TRUE(PumpUntil([&] { return window().get_allocated_width() == 400; }, 5000));
   PumpFor(100);
-  EXPECT_LT(form().TabSheet9->get_allocated_width(), 400);
+  EXPECT_LT(page().get_allocated_width(), 400);
   for (Gtk::Widget* widget : Elements()) {
     const auto [x, y] = PlaceInParent(*widget);
     EXPECT_EQ(normal[widget->get_name()],
@@ -347,10 +362,9 @@ class Screenshot {
 TEST_F(AboutPageTest, TheBoxesAndLooseLinesAreDrawnWhereTheLayoutPutsThem) {
   ShowAboutPage();
   PumpFor(300);  // the first frame of the page after it came to the front
-  Gtk::Window& window = form();
+  Gtk::Window& window = this->window();
   const Screenshot shot(window);
-  Gtk::Widget& page = *form().TabSheet9;
-  const Area page_area = shot.Of(page, window);
+  const Area page_area = shot.Of(page(), window);
   // The page's ground: its top-left corner, above and left of everything on it.
   const auto ground = shot.At(page_area.x + 4, page_area.y + 4);
   // Empty bands: above the first box, between the boxes, left of the boxes.
@@ -371,7 +385,7 @@ TEST_F(AboutPageTest, TheBoxesAndLooseLinesAreDrawnWhereTheLayoutPutsThem) {
     EXPECT_NE(shot.At(box.x + box.width / 2, box.y + box.height - 1), ground) << "bottom edge";
     EXPECT_EQ(shot.At(box.x + 3, middle), shot.At(box.x + 5, middle)) << "inside the frame";
     // The caption's ink at the top left, set into the top edge.
-    EXPECT_GT(shot.Differing({box.x + TGroupBox::kCaptionLeft, box.y, 40, 14}, ground), 10);
+    EXPECT_GT(shot.Differing({box.x + GroupBoxWidget::kCaptionLeft, box.y, 40, 14}, ground), 10);
   }
   // Each loose line: ink where its visible text is, nothing over its trailing spaces, and
   // nothing just above or below it.

@@ -7,7 +7,7 @@
 
 #include "platform/browser/browser_texts.h"
 #include "platform/browser_engine.h"
-#include "platform/web_browser.h"
+#include "platform/gtk/web_browser_peer.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/test_environment.h"
 // Xlib comes last: its macros clash with names in the headers above.
@@ -65,7 +65,7 @@ TEST_F(BrowserPaneGuiTest, ContextMenuOffersHistoryReloadAndCopyButNoInspector) 
                        "英语英语英语英语英语英语英语英语英语英语英语英语</div></body></html>"});
   MainWindowUnderTest form;
   form.Show();
-  WebKitWebView* view = form->Pane("WebBrowser2").DefaultInterface();
+  WebKitWebView* view = verbolo::gtk::ViewOf(form->Pane("WebBrowser2"));
   ASSERT_TRUE(PumpUntil([&] { return Loaded(view); }, 30000));
 
   const auto plain = MenuActionsAt(view, x11);
@@ -85,7 +85,7 @@ TEST_F(BrowserPaneGuiTest, EveryViewSharesSettingsThatKeepPagesOffTheMachine) {
   MainWindowUnderTest form;
   WebKitSettings* shared = BrowserEngine::Instance().Settings();
   for (int i = 1; i <= 8; ++i) {
-    WebKitWebView* view = form->Pane("WebBrowser" + std::to_string(i)).DefaultInterface();
+    WebKitWebView* view = verbolo::gtk::ViewOf(form->Pane("WebBrowser" + std::to_string(i)));
     EXPECT_EQ(webkit_web_view_get_settings(view), shared) << i;
   }
   EXPECT_FALSE(webkit_settings_get_enable_developer_extras(shared));
@@ -98,8 +98,8 @@ TEST_F(BrowserPaneGuiTest, EveryViewSharesSettingsThatKeepPagesOffTheMachine) {
 TEST_F(BrowserPaneGuiTest, AnEndedWebProcessLeavesANoticeInItsPaneOnly) {
   MainWindowUnderTest form;
   form.Show();
-  WebKitWebView* front = form->Pane("WebBrowser2").DefaultInterface();
-  WebKitWebView* other = form->Pane("WebBrowser3").DefaultInterface();
+  WebKitWebView* front = verbolo::gtk::ViewOf(form->Pane("WebBrowser2"));
+  WebKitWebView* other = verbolo::gtk::ViewOf(form->Pane("WebBrowser3"));
   ASSERT_TRUE(PumpUntil([&] { return Loaded(front) && Loaded(other); }, 30000));
   auto requests_for = [&](const char* uri) {
     int count = 0;
@@ -136,7 +136,7 @@ TEST_F(BrowserPaneGuiTest, TheFileChosenInTheUploadDialogReachesThePagesField) {
       this.files[0].name + ':' + this.files[0].size); x.send()"></body></html>)js"});
   MainWindowUnderTest form;
   form.Show();
-  WebKitWebView* view = form->Pane("WebBrowser2").DefaultInterface();
+  WebKitWebView* view = verbolo::gtk::ViewOf(form->Pane("WebBrowser2"));
   ASSERT_TRUE(PumpUntil([&] { return Loaded(view); }, 30000));
   int x = 0, y = 0;
   gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view)), &x, &y);

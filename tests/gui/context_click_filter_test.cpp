@@ -51,7 +51,11 @@ int RightButtonReports(const std::string& page) {
 }
 
 // The engine's view inside a pane: the widget that mouse events over the page are aimed at.
-GtkWidget* ViewIn(TWebBrowser& pane) { return gtk_bin_get_child(GTK_BIN(pane.gobj())); }
+GtkWidget* ViewIn(TWebBrowser& pane) {
+  return gtk_bin_get_child(GTK_BIN(verbolo::gtk::WidgetOf(pane).gobj()));
+}
+
+GtkWidget* WidgetIn(const TControl& control) { return verbolo::gtk::WidgetOf(control).gobj(); }
 
 // The middle of a widget, in screen coordinates.
 std::pair<int, int> ScreenCentre(GtkWidget* widget) {
@@ -118,12 +122,12 @@ TEST_F(ContextClickFilterTest, MarksOnlyRightButtonMessagesAimedInsideTheFirstPa
   };
   const Target targets[] = {
       {"the view inside WebBrowser1", ViewIn(*form->WebBrowser1), true},
-      {"WebBrowser1 itself", GTK_WIDGET(form->WebBrowser1->gobj()), false},
-      {"TabSheet1, which holds WebBrowser1", GTK_WIDGET(form->TabSheet1->gobj()), false},
+      {"WebBrowser1 itself", WidgetIn(*form->WebBrowser1), false},
+      {"TabSheet1, which holds WebBrowser1", WidgetIn(*form->TabSheet1), false},
       {"the view inside WebBrowser2", ViewIn(*form->WebBrowser2), false},
       {"the view inside WebBrowser8", ViewIn(*form->WebBrowser8), false},
       {"no window", nullptr, false},
-      {"the tab row", GTK_WIDGET(form->PageControl1->gobj()), false},
+      {"the tab row", WidgetIn(*form->PageControl1), false},
   };
   struct Number {
     std::uint32_t message;
@@ -160,8 +164,8 @@ TEST_F(ContextClickFilterTest, RightClickOnPage2BeforePage1WasShownPassesAndHide
   MainWindowUnderTest form;
   const std::string second = AddressOf("WebBrowser2");
   ShowAndWaitForPage(form, second);
-  ASSERT_EQ(form->PageControl1->get_current_page(), 1);
-  ASSERT_FALSE(form->TabSheet1->get_mapped()) << "page 1 was never shown";
+  ASSERT_EQ(form.Tabs().get_current_page(), 1);
+  ASSERT_FALSE(gtk_widget_get_mapped(WidgetIn(*form->TabSheet1))) << "page 1 was never shown";
   ASSERT_FALSE(form->WebBrowser1->HandleAllocated()) << "so the first pane has no window yet";
 
   const auto [x, y] = ScreenCentre(ViewIn(*form->WebBrowser2));
@@ -179,12 +183,12 @@ TEST_F(ContextClickFilterTest, RightClickOnPage2BeforePage1WasShownPassesAndHide
   EXPECT_TRUE(form->WebBrowser1->HandleAllocated());
   GtkWidget* view = ViewIn(*form->WebBrowser1);
   ASSERT_NE(gtk_widget_get_window(view), nullptr);
-  EXPECT_TRUE(gtk_widget_get_realized(GTK_WIDGET(form->TabSheet1->gobj())));
+  EXPECT_TRUE(gtk_widget_get_realized(WidgetIn(*form->TabSheet1)));
   EXPECT_FALSE(gtk_widget_get_mapped(view));
-  EXPECT_FALSE(form->WebBrowser1->get_mapped());
-  EXPECT_FALSE(form->TabSheet1->get_mapped());
+  EXPECT_FALSE(gtk_widget_get_mapped(WidgetIn(*form->WebBrowser1)));
+  EXPECT_FALSE(gtk_widget_get_mapped(WidgetIn(*form->TabSheet1)));
   EXPECT_FALSE(x11.Viewable(gdk_x11_window_get_xid(gtk_widget_get_window(view))));
-  EXPECT_EQ(form->PageControl1->get_current_page(), 1) << "page 2 stays in front";
+  EXPECT_EQ(form.Tabs().get_current_page(), 1) << "page 2 stays in front";
 }
 
 struct FailureCase {
@@ -261,7 +265,7 @@ TEST_P(PaneWindowFailureTest, DropsTheMessageReportsAndTheNextRightButtonMessage
   EXPECT_TRUE(form->WebBrowser1->HandleAllocated());
   EXPECT_FALSE(gtk_widget_get_mapped(ViewIn(*form->WebBrowser1)));
   EXPECT_EQ(watcher.Seen().size(), reports + 2) << "no report once the window exists";
-  EXPECT_TRUE(form->get_sensitive());
+  EXPECT_TRUE(form.Window().get_sensitive());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,6 +20,8 @@
 
 namespace {
 
+using verbolo::gtk::WidgetOf;
+
 std::vector<std::string> PaneAddresses() {
   std::vector<std::string> uris;
   for (const PaneRow& row : kPaneTable) uris.push_back(PaneAddressText(row));
@@ -49,41 +51,58 @@ TEST_F(MainWindowTest, LayoutHoldsThePagesPanesAndComponentsInOrder) {
   MainWindowUnderTest form;
   EXPECT_EQ(&*form, Form1);
   EXPECT_EQ(Application->MainForm(), Form1);
-  EXPECT_FALSE(form->get_visible()) << "the loop shows the window, construction does not";
-  EXPECT_TRUE(form->get_realized()) << "the window has its handle before the loop runs";
-  EXPECT_EQ(form->get_title(), "Verbolo 3.0.2 Beta 2 20101111.2222");
-  EXPECT_TRUE(form->get_resizable());
+  EXPECT_FALSE(form.Window().get_visible()) << "the loop shows the window, construction does not";
+  EXPECT_TRUE(form.Window().get_realized()) << "the window has its handle before the loop runs";
+  EXPECT_TRUE(form->HandleAllocated());
+  EXPECT_EQ(form.Window().get_title(), "Verbolo 3.0.2 Beta 2 20101111.2222");
+  EXPECT_TRUE(form.Window().get_resizable());
   int width = 0, height = 0;
-  form->get_default_size(width, height);
+  form.Window().get_default_size(width, height);
   EXPECT_EQ(width, 751);
   EXPECT_EQ(height, 576);
 
   // The page control fills the window's client area (inside the skin's frame).
-  SkinnedWindow* skin = form->suiSkinEngine1->SkinOf(*form);
+  SkinnedWindow* skin = form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
   ASSERT_NE(skin, nullptr);
-  ASSERT_EQ(form->PageControl1->get_parent(), &skin->ClientArea());
-  ASSERT_EQ(form->PageControl1->get_n_pages(), 9);
+  ASSERT_EQ(form.Tabs().get_parent(), &skin->ClientArea());
+  ASSERT_EQ(form.Tabs().get_n_pages(), 9);
+  ASSERT_EQ(form->PageControl1->PageCount(), 9);
   for (const PageRow& row : kPageTable) {
-    Gtk::Widget* page = form->PageControl1->get_nth_page(row.position - 1);
-    EXPECT_EQ(page, &form->Page(row.page));
+    Gtk::Widget* page = form.Tabs().get_nth_page(row.position - 1);
+    EXPECT_EQ(page, &WidgetOf(form->Page(row.page)));
+    EXPECT_EQ(form->PageControl1->Pages(row.position - 1), &form->Page(row.page));
+    EXPECT_EQ(form->Page(row.page).PageIndex(), row.position - 1);
     EXPECT_EQ(page->get_name(), std::string(row.page));
-    EXPECT_EQ(form->PageControl1->get_tab_label_text(*page), std::string(row.caption));
+    EXPECT_EQ(form.Tabs().get_tab_label_text(*page), std::string(row.caption));
     if (!row.pane.empty()) {
-      EXPECT_EQ(form->Pane(row.pane).get_parent(), page) << row.pane;
+      EXPECT_EQ(WidgetOf(form->Pane(row.pane)).get_parent(), page) << row.pane;
+      EXPECT_EQ(form->Pane(row.pane).Parent(), &form->Page(row.page)) << row.pane;
     }
   }
-  EXPECT_EQ(form->PageControl1->get_current_page(), 1) << "page 2 is in front";
-  EXPECT_TRUE(form->PageControl1->get_scrollable()) << "a row too wide for the window scrolls";
+  EXPECT_EQ(form.Tabs().get_current_page(), 1) << "page 2 is in front";
+  EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet2);
+  EXPECT_TRUE(form.Tabs().get_scrollable()) << "a row too wide for the window scrolls";
 
   ASSERT_NE(form->ApplicationEvents1, nullptr);
   EXPECT_EQ(form->ApplicationEvents1->Owner(), Form1);
   EXPECT_TRUE(static_cast<bool>(form->ApplicationEvents1->OnMessage));
 }
 
+TEST_F(MainWindowTest, AMainWindowThatIsDestroyedIsNoLongerTheMainForm) {
+  {
+    MainWindowUnderTest form;
+    ASSERT_EQ(Application->MainForm(), Form1);
+  }
+  EXPECT_EQ(Application->MainForm(), nullptr);
+  // The next main window created becomes the main form again.
+  MainWindowUnderTest form;
+  EXPECT_EQ(Application->MainForm(), Form1);
+}
+
 TEST_F(MainWindowTest, WindowOpensAtItsPlaceWithoutAMaximiseButton) {
   MainWindowUnderTest form;
   form.Show();
-  const Window xid = gdk_x11_window_get_xid(form->get_window()->gobj());
+  const Window xid = gdk_x11_window_get_xid(form.Window().get_window()->gobj());
   const ScreenRect rect = x11.Geometry(xid);
   EXPECT_EQ(rect.x, 492);
   EXPECT_EQ(rect.y, 193);
@@ -94,7 +113,8 @@ TEST_F(MainWindowTest, WindowOpensAtItsPlaceWithoutAMaximiseButton) {
   ASSERT_GE(hints.size(), 3u);
   EXPECT_TRUE(hints[0] & 2) << "decorations are given";
   EXPECT_EQ(hints[2], 0u);
-  EXPECT_FALSE(form->suiSkinEngine1->SkinOf(*form)->TitleBar().Buttons().maximize);
+  EXPECT_FALSE(
+      form->suiSkinEngine1->GetPeer().SkinOf(form.Window())->TitleBar().Buttons().maximize);
   // The application window (the windows' group leader) carries the application title.
   const auto leader = x11.WindowProperty(xid, "WM_CLIENT_LEADER");
   ASSERT_TRUE(leader);
@@ -106,7 +126,7 @@ TEST_F(MainWindowTest, TheTitleNamesTheApplicationOnceAndTheMainWindowsIconEvery
   ASSERT_EQ(title, "Verbolo英语聊天室 3.0 Beta 2");
   EXPECT_EQ(std::string(g_get_application_name()), title);
   MainWindowUnderTest form;
-  const Window xid = gdk_x11_window_get_xid(form->get_window()->gobj());
+  const Window xid = gdk_x11_window_get_xid(form.Window().get_window()->gobj());
   const auto icon_name = [&] {
     gdk_display_flush(gdk_display_get_default());
     return x11.TextProperty(xid, "_NET_WM_ICON_NAME");
@@ -129,7 +149,7 @@ TEST_F(MainWindowTest, TheTitleNamesTheApplicationOnceAndTheMainWindowsIconEvery
   g_log_remove_handler("GLib", handler);
   EXPECT_EQ(warnings, 0);
   EXPECT_EQ(icon_name(), title);
-  EXPECT_EQ(form->get_title(), "Verbolo 3.0.2 Beta 2 20101111.2222");
+  EXPECT_EQ(form.Window().get_title(), "Verbolo 3.0.2 Beta 2 20101111.2222");
   EXPECT_EQ(x11.TextProperty(xid, "_NET_WM_NAME"), "Verbolo 3.0.2 Beta 2 20101111.2222");
 }
 
@@ -141,7 +161,7 @@ TEST_F(MainWindowTest, CreationAsksEveryPaneOnceInPaneOrderBeforeTheWindowShows)
   std::vector<Asked> asked;
   BrowserControlFaults observer;
   observer.navigate = [&](std::string_view pane, std::string_view url) {
-    asked.push_back({std::string(pane), std::string(url), Form1 && Form1->get_visible()});
+    asked.push_back({std::string(pane), std::string(url), Form1 && WidgetOf(*Form1).get_visible()});
     return std::optional<NavigateFailure>();
   };
   InstallBrowserControlFaultsForTesting(observer);
@@ -174,10 +194,10 @@ TEST_F(MainWindowTest, CreationAsksEveryPaneOnceInPaneOrderBeforeTheWindowShows)
 
   // Showing each page, and coming back, loads nothing again.
   for (int page = 0; page < 9; ++page) {
-    form->PageControl1->set_current_page(page);
+    form.Tabs().set_current_page(page);
     PumpFor(150);
   }
-  form->PageControl1->set_current_page(1);
+  form.Tabs().set_current_page(1);
   PumpFor(1000);
   std::map<std::string, int> expected;
   for (const std::string& uri : PaneAddresses()) expected[uri] = 1;
@@ -185,55 +205,56 @@ TEST_F(MainWindowTest, CreationAsksEveryPaneOnceInPaneOrderBeforeTheWindowShows)
 }
 
 // The centre of a page's tab on screen.
-std::pair<int, int> TabCentre(TForm1& form, int index) {
-  Gtk::Widget* label = form.PageControl1->get_tab_label(*form.PageControl1->get_nth_page(index));
+std::pair<int, int> TabCentre(MainWindowUnderTest& form, int index) {
+  Gtk::Widget* label = form.Tabs().get_tab_label(*form.Tabs().get_nth_page(index));
   int x = 0, y = 0;
-  label->translate_coordinates(form, label->get_allocated_width() / 2,
+  label->translate_coordinates(form.Window(), label->get_allocated_width() / 2,
                                label->get_allocated_height() / 2, x, y);
   int origin_x = 0, origin_y = 0;
-  form.get_window()->get_origin(origin_x, origin_y);
+  form.Window().get_window()->get_origin(origin_x, origin_y);
   return {origin_x + x, origin_y + y};
 }
 
 TEST_F(MainWindowTest, TabsSwitchOnClickAndCtrlTabWrapsAround) {
   MainWindowUnderTest form;
   form.Show();
-  form->present();
-  PumpUntil([&] { return form->is_active(); }, 3000);
+  form.Window().present();
+  PumpUntil([&] { return form.Window().is_active(); }, 3000);
 
-  const auto [x, y] = TabCentre(*form, 0);
+  const auto [x, y] = TabCentre(form, 0);
   x11.Click(1, x, y);
-  EXPECT_TRUE(PumpUntil([&] { return form->PageControl1->get_current_page() == 0; }, 3000))
+  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 0; }, 3000))
       << "clicking the first tab shows page 1";
 
-  form->PageControl1->grab_focus();
-  form->PageControl1->set_current_page(8);
+  form.Tabs().grab_focus();
+  form.Tabs().set_current_page(8);
   PumpFor(100);
   x11.Key("ctrl+Tab");
-  EXPECT_TRUE(PumpUntil([&] { return form->PageControl1->get_current_page() == 0; }, 3000))
+  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 0; }, 3000))
       << "Ctrl+Tab on page 9 brings page 1";
   x11.Key("ctrl+shift+Tab");
-  EXPECT_TRUE(PumpUntil([&] { return form->PageControl1->get_current_page() == 8; }, 3000))
+  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 8; }, 3000))
       << "Ctrl+Shift+Tab on page 1 brings page 9";
   x11.Key("ctrl+shift+Tab");
-  EXPECT_TRUE(PumpUntil([&] { return form->PageControl1->get_current_page() == 7; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 7; }, 3000));
 }
 
 TEST_F(MainWindowTest, PageControlAndPanesKeepFillingTheWindowWhenResized) {
   MainWindowUnderTest form;
   form.Show();
   for (auto [width, height] : {std::pair{600, 400}, std::pair{980, 720}, std::pair{751, 576}}) {
-    form->resize(width, height);
+    form.Window().resize(width, height);
     // The client area is the window less the skin's title bar (23) and border (4 a side).
     auto filled = [&, width = width, height = height] {
-      const Gtk::Allocation control = form->PageControl1->get_allocation();
-      return form->get_allocated_width() == width && form->get_allocated_height() == height &&
-             control.get_width() == width - 8 && control.get_height() == height - 27;
+      const Gtk::Allocation control = form.Tabs().get_allocation();
+      return form.Window().get_allocated_width() == width &&
+             form.Window().get_allocated_height() == height && control.get_width() == width - 8 &&
+             control.get_height() == height - 27;
     };
     EXPECT_TRUE(PumpUntil(filled, 5000)) << width << "x" << height;
     PumpFor(100);
-    Gtk::Widget& page = *form->PageControl1->get_nth_page(form->PageControl1->get_current_page());
-    TWebBrowser& pane = form->Pane(kPageTable[form->PageControl1->get_current_page()].pane);
+    Gtk::Widget& page = *form.Tabs().get_nth_page(form.Tabs().get_current_page());
+    Gtk::Widget& pane = WidgetOf(form->Pane(kPageTable[form.Tabs().get_current_page()].pane));
     EXPECT_EQ(pane.get_allocated_width(), page.get_allocated_width());
     EXPECT_EQ(pane.get_allocated_height(), page.get_allocated_height());
     EXPECT_GT(page.get_allocated_height(), height / 2);
@@ -243,19 +264,19 @@ TEST_F(MainWindowTest, PageControlAndPanesKeepFillingTheWindowWhenResized) {
 TEST_F(MainWindowTest, AHandlerThatFailsWhileTheLoopRunsIsReportedAndTheLoopGoesOn) {
   MainWindowUnderTest form;
   form.Show();
-  form->present();
-  PumpUntil([&] { return form->is_active(); }, 3000);
+  form.Window().present();
+  PumpUntil([&] { return form.Window().is_active(); }, 3000);
   ErrorBoxWatcher watcher;
 
   // A component event handler (the page control's page switch).
   bool failed_once = false;
-  auto connection = form->PageControl1->signal_switch_page().connect([&](Gtk::Widget*, guint) {
+  auto connection = form.Tabs().signal_switch_page().connect([&](Gtk::Widget*, guint) {
     if (!failed_once) {
       failed_once = true;
       throw std::runtime_error("Switching failed");
     }
   });
-  auto [x, y] = TabCentre(*form, 3);
+  auto [x, y] = TabCentre(form, 3);
   x11.Click(1, x, y);
   ASSERT_TRUE(PumpUntil([&] { return watcher.Seen().size() == 1; }, 5000));
   EXPECT_EQ(watcher.Seen()[0].caption, "Verbolo英语聊天室 3.0 Beta 2");
@@ -264,10 +285,10 @@ TEST_F(MainWindowTest, AHandlerThatFailsWhileTheLoopRunsIsReportedAndTheLoopGoes
   EXPECT_EQ(watcher.Seen()[0].buttons, 1);
   EXPECT_TRUE(watcher.Seen()[0].other_windows_disabled);
   PumpFor(200);
-  EXPECT_TRUE(form->get_sensitive()) << "the window is usable again after the report";
-  std::tie(x, y) = TabCentre(*form, 5);
+  EXPECT_TRUE(form.Window().get_sensitive()) << "the window is usable again after the report";
+  std::tie(x, y) = TabCentre(form, 5);
   x11.Click(1, x, y);
-  EXPECT_TRUE(PumpUntil([&] { return form->PageControl1->get_current_page() == 5; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 5; }, 3000));
   connection.disconnect();
 
   // An application-wide message handler: the message it failed on is dropped.
@@ -278,19 +299,18 @@ TEST_F(MainWindowTest, AHandlerThatFailsWhileTheLoopRunsIsReportedAndTheLoopGoes
       throw std::runtime_error("无法处理按键");
     }
   };
-  form->PageControl1->grab_focus();
+  form.Tabs().grab_focus();
   x11.Key("ctrl+Tab");
   ASSERT_TRUE(PumpUntil([&] { return watcher.Seen().size() == 2; }, 5000));
   EXPECT_EQ(watcher.Seen()[1].text, "无法处理按键.");
   PumpFor(300);
   // The next messages are handled as usual.
-  form->present();
-  PumpUntil([&] { return form->is_active(); }, 3000);
-  form->PageControl1->grab_focus();
-  const int now = form->PageControl1->get_current_page();
+  form.Window().present();
+  PumpUntil([&] { return form.Window().is_active(); }, 3000);
+  form.Tabs().grab_focus();
+  const int now = form.Tabs().get_current_page();
   x11.Key("ctrl+Tab");
-  EXPECT_TRUE(PumpUntil([&] { return form->PageControl1->get_current_page() == (now + 1) % 9; },
-                        3000));
+  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == (now + 1) % 9; }, 3000));
   EXPECT_EQ(watcher.Seen().size(), 2u);
   delete failing;
 }

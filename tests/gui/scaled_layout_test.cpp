@@ -30,12 +30,12 @@ TEST(ScaledLayout, PositionsScaleByTheMeasuredFontAndTheWindowKeepsItsSize) {
   MainWindowUnderTest form;
   EXPECT_EQ(form->FontPixelHeight(), 17) << "11 px at 96 dpi is 16.5, rounded, at 144";
 
-  const int measured = DigitZeroHeight(*form, form->FontPixelHeight());
+  const int measured = DigitZeroHeight(form.Window(), form->FontPixelHeight());
   ASSERT_NE(measured, 13) << "with no difference in height nothing would scale";
   EXPECT_EQ(form->Scale().numerator, measured);
   EXPECT_EQ(form->Scale().denominator, 13);
 
-  const std::pair<Gtk::Widget*, const char*> elements[] = {
+  const std::pair<const TControl*, const char*> elements[] = {
       {form->GroupBox1, "GroupBox1"},     {form->GroupBox2, "GroupBox2"},
       {form->GroupBox3, "GroupBox3"},     {form->StaticText1, "StaticText1"},
       {form->StaticText2, "StaticText2"}, {form->Label2, "Label2"},
@@ -43,7 +43,8 @@ TEST(ScaledLayout, PositionsScaleByTheMeasuredFontAndTheWindowKeepsItsSize) {
       {form->Label5, "Label5"},           {form->Label6, "Label6"},
       {form->Label7, "Label7"},           {form->Label8, "Label8"},
       {form->Label9, "Label9"},           {form->Label10, "Label10"}};
-  for (const auto& [widget, name] : elements) {
+  for (const auto& [control, name] : elements) {
+    Gtk::Widget* widget = &verbolo::gtk::WidgetOf(*control);
     const AboutElement& element = AboutElementNamed(name);
     auto* parent = dynamic_cast<Gtk::Fixed*>(widget->get_parent());
     ASSERT_NE(parent, nullptr) << name;
@@ -60,7 +61,7 @@ TEST(ScaledLayout, PositionsScaleByTheMeasuredFontAndTheWindowKeepsItsSize) {
   }
 
   int outer_width = 0, outer_height = 0;
-  form->get_default_size(outer_width, outer_height);
+  form.Window().get_default_size(outer_width, outer_height);
   EXPECT_EQ(outer_width, 751);
   EXPECT_EQ(outer_height, 576);
 }

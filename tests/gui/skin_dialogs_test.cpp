@@ -24,6 +24,9 @@
 
 namespace {
 
+using verbolo::gtk::GroupBoxWidget;
+using verbolo::gtk::WidgetOf;
+
 constexpr Pixel kFormBackground{0xF1, 0xF1, 0xF1};
 
 // Runs its steps from a timeout source, one after the other (a step returns true when it is
@@ -116,17 +119,19 @@ class SkinDialogsTest : public testing::Test {
     StartApplication();
     form_ = std::make_unique<MainWindowUnderTest>();
     form_->Show();
-    form()->present();
-    ASSERT_TRUE(PumpUntil([&] { return form()->is_active(); }, 3000));
+    main_window().present();
+    ASSERT_TRUE(PumpUntil([&] { return main_window().is_active(); }, 3000));
   }
   void TearDown() override { form_.reset(); }
 
   TForm1* form() { return &**form_; }
+  Gtk::Window& main_window() { return form_->Window(); }
   TsuiSkinEngine& engine() { return *form()->suiSkinEngine1; }
+  TsuiSkinEngine::Peer& engine_peer() { return engine().GetPeer(); }
 
   // Checks a dialog wearing the skin: title bar with only a close button, no icon, the ground.
   void ExpectSkinnedDialog(Gtk::Window& dialog) {
-    SkinnedWindow* skin = engine().SkinOf(dialog);
+    SkinnedWindow* skin = engine_peer().SkinOf(dialog);
     ASSERT_NE(skin, nullptr);
     EXPECT_FALSE(dialog.get_decorated());
     TSkinTitleBar& bar = skin->TitleBar();
@@ -150,7 +155,7 @@ class SkinDialogsTest : public testing::Test {
 
 TEST_F(SkinDialogsTest, DefaultErrorReportIsSkinnedAndItsCloseButtonGivesCancel) {
   const std::string title = Application->Title();
-  const SkinImage& buttons = engine().Look().Data().Image("ButtonImage");
+  const SkinImage& buttons = engine_peer().Look().Data().Image("ButtonImage");
   const SkinImage normal = buttons.Cell(1), hot = buttons.Cell(2);
   Gtk::MessageDialog* box = nullptr;
   Gtk::Button* ok = nullptr;
@@ -179,7 +184,7 @@ TEST_F(SkinDialogsTest, DefaultErrorReportIsSkinnedAndItsCloseButtonGivesCancel)
           },
           [&] { return ButtonShowsCell(x11, *ok, hot, &why); },
           [&] {
-            TSkinTitleBar& bar = engine().SkinOf(*box)->TitleBar();
+            TSkinTitleBar& bar = engine_peer().SkinOf(*box)->TitleBar();
             const Gdk::Rectangle r = *bar.ButtonRect(TitleButton::Close);
             const auto [x, y] = ScreenOrigin(bar);
             x11.Click(1, x + r.get_x() + 8, y + r.get_y() + 8);
@@ -216,11 +221,12 @@ TEST_F(SkinDialogsTest, APagesAlertArrivesInASkinnedDialog) {
   std::string why;
   EXPECT_TRUE(PumpUntil(
       [&] {
-        return ButtonShowsCell(x11, *ok, engine().Look().Data().Image("ButtonImage").Cell(1), &why);
+        return ButtonShowsCell(x11, *ok, engine_peer().Look().Data().Image("ButtonImage").Cell(1),
+                               &why);
       },
       3000))
       << why;
-  TSkinTitleBar& bar = engine().SkinOf(*alert)->TitleBar();
+  TSkinTitleBar& bar = engine_peer().SkinOf(*alert)->TitleBar();
   const Gdk::Rectangle r = *bar.ButtonRect(TitleButton::Close);
   const auto [bx, by] = ScreenOrigin(bar);
   x11.Click(1, bx + r.get_x() + 8, by + r.get_y() + 8);
@@ -238,7 +244,7 @@ TEST_F(SkinDialogsTest, AWindowTaggedWithDisabledTagKeepsItsOrdinaryLook) {
     for (bool is_dialog : {true, false}) {
       std::unique_ptr<Gtk::Window> window;
       if (is_dialog) {
-        window = std::make_unique<Gtk::Dialog>("Tagged", *form());
+        window = std::make_unique<Gtk::Dialog>("Tagged", main_window());
       } else {
         window = std::make_unique<Gtk::Window>();
       }
@@ -246,7 +252,7 @@ TEST_F(SkinDialogsTest, AWindowTaggedWithDisabledTagKeepsItsOrdinaryLook) {
       if (c.tag) SetWidgetTag(GTK_WIDGET(window->gobj()), c.tag);
       window->show();
       ASSERT_TRUE(PumpUntil([&] { return window->get_mapped(); }, 3000));
-      EXPECT_EQ(engine().SkinOf(*window) != nullptr, c.skinned)
+      EXPECT_EQ(engine_peer().SkinOf(*window) != nullptr, c.skinned)
           << (is_dialog ? "dialog" : "window");
       EXPECT_EQ(window->get_decorated(), !c.skinned);
       window->hide();
@@ -265,7 +271,7 @@ TEST_F(SkinDialogsTest, KeysAnswerASkinnedDialogAsTheyAnswerAnOrdinaryOne) {
   for (int tag : {0, 9999}) {
     for (const Case& c : {Case{"Return", Gtk::RESPONSE_OK}, Case{"Escape", Gtk::RESPONSE_DELETE_EVENT}}) {
       SCOPED_TRACE(std::string(c.keys) + (tag ? ", unskinned" : ", skinned"));
-      Gtk::MessageDialog dialog(*form(), "Go on?", false, Gtk::MESSAGE_QUESTION,
+      Gtk::MessageDialog dialog(main_window(), "Go on?", false, Gtk::MESSAGE_QUESTION,
                                 Gtk::BUTTONS_OK_CANCEL, true);
       if (tag) SetWidgetTag(GTK_WIDGET(dialog.gobj()), tag);
       dialog.set_default_response(Gtk::RESPONSE_OK);
@@ -273,7 +279,7 @@ TEST_F(SkinDialogsTest, KeysAnswerASkinnedDialogAsTheyAnswerAnOrdinaryOne) {
       dialog.signal_response().connect([&](int r) { response = r; });
       dialog.show();
       ASSERT_TRUE(PumpUntil([&] { return dialog.get_mapped(); }, 3000));
-      EXPECT_EQ(engine().SkinOf(dialog) != nullptr, tag == 0);
+      EXPECT_EQ(engine_peer().SkinOf(dialog) != nullptr, tag == 0);
       // With no window manager, the keyboard follows the window asked to have the focus.
       dialog.present();
       ASSERT_TRUE(PumpUntil([&] { return dialog.is_active(); }, 3000));
@@ -285,16 +291,16 @@ TEST_F(SkinDialogsTest, KeysAnswerASkinnedDialogAsTheyAnswerAnOrdinaryOne) {
 }
 
 TEST_F(SkinDialogsTest, AltSpaceOpensTheWindowMenuOfASkinnedDialogWhoseCloseGivesCancel) {
-  Gtk::MessageDialog dialog(*form(), "Go on?", false, Gtk::MESSAGE_QUESTION, Gtk::BUTTONS_OK_CANCEL,
-                            true);
+  Gtk::MessageDialog dialog(main_window(), "Go on?", false, Gtk::MESSAGE_QUESTION,
+                            Gtk::BUTTONS_OK_CANCEL, true);
   int response = 0;
   dialog.signal_response().connect([&](int r) { response = r; });
   dialog.show();
   ASSERT_TRUE(PumpUntil([&] { return dialog.get_mapped(); }, 3000));
-  ASSERT_NE(engine().SkinOf(dialog), nullptr);
+  ASSERT_NE(engine_peer().SkinOf(dialog), nullptr);
   dialog.present();
   ASSERT_TRUE(PumpUntil([&] { return dialog.is_active(); }, 3000));
-  TSkinWindowMenu& menu = engine().WindowMenu();
+  TSkinWindowMenu& menu = engine_peer().WindowMenu();
   x11.Key("alt+space");
   ASSERT_TRUE(PumpUntil([&] { return menu.get_visible() && !x11.MappedPopups().empty(); }, 3000));
   EXPECT_EQ(menu.Target(), &dialog);
@@ -324,52 +330,49 @@ bool TabsPlain(Gtk::Notebook& tabs) {
 }
 
 TEST_F(SkinDialogsTest, SwitchingTheEngineOffGivesTheSystemLookBackAndOnSkinsAgain) {
-  Gtk::MessageDialog dialog(*form(), "Open while the skin changes");
+  Gtk::MessageDialog dialog(main_window(), "Open while the skin changes");
   dialog.set_title("Skin switch");
   dialog.show();
   ASSERT_TRUE(PumpUntil([&] { return dialog.get_mapped(); }, 3000));
-  ASSERT_NE(engine().SkinOf(dialog), nullptr);
+  ASSERT_NE(engine_peer().SkinOf(dialog), nullptr);
   std::vector<std::string> captions;
-  for (int i = 0; i < form()->PageControl1->get_n_pages(); ++i) {
-    captions.push_back(
-        form()->PageControl1->get_tab_label_text(*form()->PageControl1->get_nth_page(i)));
+  for (int i = 0; i < form_->Tabs().get_n_pages(); ++i) {
+    captions.push_back(form_->Tabs().get_tab_label_text(*form_->Tabs().get_nth_page(i)));
   }
-  TGroupBox* boxes[] = {form()->GroupBox1, form()->GroupBox2, form()->GroupBox3};
+  GroupBoxWidget* boxes[] = {&WidgetOf(*form()->GroupBox1), &WidgetOf(*form()->GroupBox2),
+                             &WidgetOf(*form()->GroupBox3)};
 
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     engine().SetActive(false);
     PumpFor(200);
     EXPECT_FALSE(engine().Active());
-    for (Gtk::Window* window :
-         {static_cast<Gtk::Window*>(form()), static_cast<Gtk::Window*>(&dialog)}) {
-      EXPECT_EQ(engine().SkinOf(*window), nullptr);
+    for (Gtk::Window* window : {&main_window(), static_cast<Gtk::Window*>(&dialog)}) {
+      EXPECT_EQ(engine_peer().SkinOf(*window), nullptr);
       EXPECT_TRUE(window->get_decorated());
       EXPECT_FALSE(window->get_style_context()->has_class(SkinnedWindow::kStyleClass));
     }
-    EXPECT_EQ(form()->get_child(), form()->PageControl1) << "no title bar or frame around it";
-    EXPECT_TRUE(TabsPlain(*form()->PageControl1));
-    for (TGroupBox* box : boxes) EXPECT_FALSE(box->HasFrameColors()) << box->get_name();
+    EXPECT_EQ(main_window().get_child(), &form_->Tabs()) << "no title bar or frame around it";
+    EXPECT_TRUE(TabsPlain(form_->Tabs()));
+    for (GroupBoxWidget* box : boxes) EXPECT_FALSE(box->HasFrameColors()) << box->get_name();
     EXPECT_TRUE(dialog.get_mapped());
 
     engine().SetActive(true);
     PumpFor(200);
-    for (Gtk::Window* window :
-         {static_cast<Gtk::Window*>(form()), static_cast<Gtk::Window*>(&dialog)}) {
-      EXPECT_NE(engine().SkinOf(*window), nullptr);
+    for (Gtk::Window* window : {&main_window(), static_cast<Gtk::Window*>(&dialog)}) {
+      EXPECT_NE(engine_peer().SkinOf(*window), nullptr);
       EXPECT_FALSE(window->get_decorated());
     }
-    EXPECT_EQ(engine().SkinOf(*form())->TitleBar().Buttons().minimize, true);
-    EXPECT_EQ(engine().SkinOf(dialog)->TitleBar().Buttons().minimize, false);
-    EXPECT_TRUE(TabsSkinned(*form()->PageControl1));
-    for (TGroupBox* box : boxes) EXPECT_TRUE(box->HasFrameColors()) << box->get_name();
-    for (int i = 0; i < form()->PageControl1->get_n_pages(); ++i) {
-      EXPECT_EQ(form()->PageControl1->get_tab_label_text(*form()->PageControl1->get_nth_page(i)),
-                captions[i]);
+    EXPECT_EQ(engine_peer().SkinOf(main_window())->TitleBar().Buttons().minimize, true);
+    EXPECT_EQ(engine_peer().SkinOf(dialog)->TitleBar().Buttons().minimize, false);
+    EXPECT_TRUE(TabsSkinned(form_->Tabs()));
+    for (GroupBoxWidget* box : boxes) EXPECT_TRUE(box->HasFrameColors()) << box->get_name();
+    for (int i = 0; i < form_->Tabs().get_n_pages(); ++i) {
+      EXPECT_EQ(form_->Tabs().get_tab_label_text(*form_->Tabs().get_nth_page(i)), captions[i]);
     }
     // Drawn with the skin again: the form's title bar and band.
-    const auto [x, y] = ScreenOrigin(*form());
-    const SkinImage& left = engine().Look().Data().Image("TitleBarLeftImage");
+    const auto [x, y] = ScreenOrigin(main_window());
+    const SkinImage& left = engine_peer().Look().Data().Image("TitleBarLeftImage");
     EXPECT_TRUE(PumpUntilPixel(x11, x + 2, y + 12, *ImagePixel(left, 2, 12), 0, 3000));
     EXPECT_TRUE(PumpUntilPixel(x11, x + 2, y + 300, kFormBackground, 0, 3000));
   }

@@ -48,7 +48,7 @@ TEST_F(SkinEngineSettingsTest, EverySettingHasItsLayoutValue) {
   EXPECT_TRUE(engine.AdditionalBuiltInSkins.empty());
   EXPECT_FALSE(static_cast<bool>(engine.OnSkinChanged));
   // The skin in force is the one carried in the layout: its values, not a file's.
-  const SkinData& skin = engine.Look().Data();
+  const SkinData& skin = engine.GetPeer().Look().Data();
   EXPECT_EQ(skin.ColorValue("FormBackgroundColor"), 15856113);
   EXPECT_EQ(skin.Integer("FormMinWidthInt"), 200);
   EXPECT_EQ(skin.Image("TitleBarLeftImage").height, 23);
@@ -57,30 +57,31 @@ TEST_F(SkinEngineSettingsTest, EverySettingHasItsLayoutValue) {
 TEST_F(SkinEngineSettingsTest, WindowIsSkinnedBeforeItIsFirstShown) {
   MainWindowUnderTest form;
   // Before the loop shows it: the skin is on, the layout's green is not the window's colour.
-  ASSERT_FALSE(form->get_visible());
-  ASSERT_NE(form->suiSkinEngine1->SkinOf(*form), nullptr);
-  EXPECT_FALSE(form->get_decorated()) << "the system draws no frame";
+  ASSERT_FALSE(form.Window().get_visible());
+  ASSERT_NE(form->suiSkinEngine1->GetPeer().SkinOf(form.Window()), nullptr);
+  EXPECT_FALSE(form.Window().get_decorated()) << "the system draws no frame";
   EXPECT_FALSE(form->Scaled);
   EXPECT_FALSE(form->AutoScroll);
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-  const Gdk::RGBA ground = form->get_style_context()->get_background_color(Gtk::STATE_FLAG_NORMAL);
+  const Gdk::RGBA ground =
+      form.Window().get_style_context()->get_background_color(Gtk::STATE_FLAG_NORMAL);
   G_GNUC_END_IGNORE_DEPRECATIONS
   const Rgb green = kForm1Properties.Color;
   ASSERT_NE(Pixel(green.red, green.green, green.blue), kFormBackground);
   EXPECT_EQ(FromRgba(ground), kFormBackground);
 
   form.Show();
-  const Window xid = gdk_x11_window_get_xid(form->get_window()->gobj());
+  const Window xid = gdk_x11_window_get_xid(form.Window().get_window()->gobj());
   const ScreenRect outer = x11.Geometry(xid);
   EXPECT_EQ(outer.width, 751);
   EXPECT_EQ(outer.height, 576);
-  SkinnedWindow& skin = *form->suiSkinEngine1->SkinOf(*form);
+  SkinnedWindow& skin = *form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
   EXPECT_EQ(skin.ClientArea().get_allocated_width(), 743);
   EXPECT_EQ(skin.ClientArea().get_allocated_height(), 549);
 
   // The ground the window shows: the band inside the border and the tab row's free end, and
   // on the about page the page's own ground around the boxes.
-  const auto [x, y] = ScreenOrigin(*form);
+  const auto [x, y] = ScreenOrigin(form.Window());
   ASSERT_TRUE(PumpUntilPixel(x11, x + 2, y + 300, kFormBackground, 0, 5000));
   const Pixel seen[] = {x11.PixelAt(x + 2, y + 300), x11.PixelAt(x + 745, y + 100),
                         x11.PixelAt(x + 300, y + 573), x11.PixelAt(x + 700, y + 30)};
@@ -90,17 +91,17 @@ TEST_F(SkinEngineSettingsTest, WindowIsSkinnedBeforeItIsFirstShown) {
 TEST_F(SkinEngineSettingsTest, WindowCannotBeMadeSmallerThanTheSkinsLimits) {
   MainWindowUnderTest form;
   form.Show();
-  const Window xid = gdk_x11_window_get_xid(form->get_window()->gobj());
+  const Window xid = gdk_x11_window_get_xid(form.Window().get_window()->gobj());
   // Asked by the program.
-  form->resize(50, 20);
-  ASSERT_TRUE(PumpUntil([&] { return form->get_allocated_width() < 751; }, 5000));
+  form.Window().resize(50, 20);
+  ASSERT_TRUE(PumpUntil([&] { return form.Window().get_allocated_width() < 751; }, 5000));
   PumpFor(200);
   ScreenRect rect = x11.Geometry(xid);
   EXPECT_EQ(rect.width, 200);
   EXPECT_EQ(rect.height, 66);
 
   // Dragged by the user from the bottom-right corner, far past the limits and back out.
-  form->resize(751, 576);
+  form.Window().resize(751, 576);
   ASSERT_TRUE(PumpUntil([&] { return x11.Geometry(xid).width == 751; }, 5000));
   rect = x11.Geometry(xid);
   x11.MovePointer(rect.x + rect.width - 2, rect.y + rect.height - 2);
@@ -136,8 +137,8 @@ TEST_F(SkinEngineSettingsTest, WindowCannotBeMadeSmallerThanTheSkinsLimits) {
 TEST_F(SkinEngineSettingsTest, EnginesMessageComponentRunsFirstAndHandlesNoKey) {
   MainWindowUnderTest form;
   form.Show();
-  form->present();
-  ASSERT_TRUE(PumpUntil([&] { return form->is_active(); }, 3000));
+  form.Window().present();
+  ASSERT_TRUE(PumpUntil([&] { return form.Window().is_active(); }, 3000));
   TApplicationEvents* hook = form->suiSkinEngine1->MessageHook();
   ASSERT_NE(hook, nullptr);
   EXPECT_EQ(hook->Owner(), static_cast<TComponent*>(form->suiSkinEngine1));
@@ -198,7 +199,7 @@ TEST_F(SkinEngineSettingsTest, EnginesMessageComponentRunsFirstAndHandlesNoKey) 
       }
     }
   }
-  EXPECT_TRUE(form->get_visible()) << "alt+c or any other key did not close the window";
+  EXPECT_TRUE(form.Window().get_visible()) << "alt+c or any other key did not close the window";
   hook->OnMessage = engine_handler;
   form->ApplicationEvents1->OnMessage = form_handler;
 }

@@ -52,9 +52,9 @@ class SkinFrameTest : public testing::Test {
     backdrop_ = std::make_unique<Backdrop>(x11, 480, 180, 800, 620);
     form_ = std::make_unique<MainWindowUnderTest>();
     form_->Show();
-    form()->present();
-    ASSERT_TRUE(PumpUntil([&] { return form()->is_active(); }, 3000));
-    skin_ = form()->suiSkinEngine1->SkinOf(*form());
+    window().present();
+    ASSERT_TRUE(PumpUntil([&] { return window().is_active(); }, 3000));
+    skin_ = form()->suiSkinEngine1->GetPeer().SkinOf(window());
     ASSERT_NE(skin_, nullptr);
     // Drawn once the left end of the title bar shows its image.
     const auto [x, y] = Origin();
@@ -68,16 +68,17 @@ class SkinFrameTest : public testing::Test {
   }
 
   TForm1* form() { return &**form_; }
+  Gtk::Window& window() { return form_->Window(); }
   const SkinImage& Image(const char* name) const {
-    return form_->operator->()->suiSkinEngine1->Look().Data().Image(name);
+    return form_->operator->()->suiSkinEngine1->GetPeer().Look().Data().Image(name);
   }
-  std::pair<int, int> Origin() { return ScreenOrigin(*form()); }
+  std::pair<int, int> Origin() { return ScreenOrigin(window()); }
   ScreenArea Grab() {
     const auto [x, y] = Origin();
-    return ScreenArea(x11, x, y, form()->get_allocated_width(), form()->get_allocated_height());
+    return ScreenArea(x11, x, y, window().get_allocated_width(), window().get_allocated_height());
   }
   Pixel BorderColor() const {
-    return FromRgba(form_->operator->()->suiSkinEngine1->Look().Colors().form_border);
+    return FromRgba(form_->operator->()->suiSkinEngine1->GetPeer().Look().Colors().form_border);
   }
 
   X11Client x11{TestEnvironment::Get().Display()};
@@ -121,7 +122,7 @@ TEST_F(SkinFrameTest, TitleBarIsDrawnFromItsThreeImagesWithTheIconAndTwoButtons)
   EXPECT_TRUE(bar.ShowsIcon());
   EXPECT_EQ(bar.IconRect(), Gdk::Rectangle(9, 5, 16, 16));
   Glib::RefPtr<Gdk::Pixbuf> icon;
-  for (const auto& candidate : form()->get_icon_list()) {
+  for (const auto& candidate : window().get_icon_list()) {
     if (candidate->get_width() == 16) icon = candidate;
   }
   ASSERT_TRUE(icon) << "the window has a 16-pixel icon";
@@ -192,12 +193,12 @@ double Median(std::vector<double> values) {
 }
 
 TEST_F(SkinFrameTest, CaptionStartsAfterTheIconWhiteWhileActiveAndPlainlyFadedOtherwise) {
-  const SkinLook& look = form()->suiSkinEngine1->Look();
+  const SkinLook& look = form()->suiSkinEngine1->GetPeer().Look();
   const Pixel active = FromRgba(look.Colors().title_font);
   const Pixel inactive = FromRgba(look.Colors().inactive_title_font);
   ASSERT_EQ(active, (Pixel{0xFF, 0xFF, 0xFF}));
   const SkinImage& client = Image("TitleBarClientImage");
-  const int width = form()->get_allocated_width();
+  const int width = window().get_allocated_width();
   const int stretched = width - 7;
   const int buttons_left = skin_->TitleBar().ButtonRect(TitleButton::Minimize)->get_x();
   EXPECT_EQ(skin_->TitleBar().CaptionLeft(), 27);
@@ -220,7 +221,7 @@ TEST_F(SkinFrameTest, CaptionStartsAfterTheIconWhiteWhileActiveAndPlainlyFadedOt
   other.move(0, 0);
   other.show();
   other.present();
-  ASSERT_TRUE(PumpUntil([&] { return other.is_active() && !form()->is_active(); }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return other.is_active() && !window().is_active(); }, 5000));
   EXPECT_TRUE(PumpUntil([&] { return first_ink(active) == -1; }, 3000))
       << "no white caption while another window is active";
   const int grey = first_ink(inactive);
@@ -248,8 +249,8 @@ TEST_F(SkinFrameTest, CaptionStartsAfterTheIconWhiteWhileActiveAndPlainlyFadedOt
       << "the inactive caption can still be read on the bar";
 
   other.hide();
-  form()->present();
-  ASSERT_TRUE(PumpUntil([&] { return form()->is_active(); }, 5000));
+  window().present();
+  ASSERT_TRUE(PumpUntil([&] { return window().is_active(); }, 5000));
   EXPECT_TRUE(PumpUntil([&] { return first_ink(active) == white; }, 3000))
       << "white again once the window is active again";
 }
@@ -306,8 +307,8 @@ TEST_F(SkinFrameTest, BorderLineBandAndOutlineWithRoundedTopCornersOnly) {
 
     // The same outline after the window changes size.
     if (pass == 0) {
-      form()->resize(640, 480);
-      ASSERT_TRUE(PumpUntil([&] { return form()->get_allocated_width() == 640; }, 5000));
+      window().resize(640, 480);
+      ASSERT_TRUE(PumpUntil([&] { return window().get_allocated_width() == 640; }, 5000));
       const auto [x, y] = Origin();
       ASSERT_TRUE(PumpUntilPixel(x11, x + 639, y + 0, kBackdrop, 0, 5000));
       ASSERT_TRUE(PumpUntilPixel(x11, x + 639, y + 300, border, 0, 5000));
@@ -317,7 +318,7 @@ TEST_F(SkinFrameTest, BorderLineBandAndOutlineWithRoundedTopCornersOnly) {
 }
 
 TEST_F(SkinFrameTest, TabsPageFrameAndGroupBoxesWearTheControlSkins) {
-  Gtk::Notebook& tabs = *form()->PageControl1;
+  Gtk::Notebook& tabs = form_->Tabs();
   const SkinImage& tab_image = Image("TabControlTabImage");
   const SkinImage selected_cell = tab_image.Cell(1), other_cell = tab_image.Cell(2);
   // The probes look at a tab's kept left end (away from the caption); there the two cells
@@ -371,7 +372,9 @@ TEST_F(SkinFrameTest, TabsPageFrameAndGroupBoxesWearTheControlSkins) {
   // The group boxes on the about page.
   tabs.set_current_page(8);
   PumpFor(300);
-  for (TGroupBox* box : {form()->GroupBox1, form()->GroupBox2, form()->GroupBox3}) {
+  for (verbolo::gtk::GroupBoxWidget* box :
+       {&verbolo::gtk::WidgetOf(*form()->GroupBox1), &verbolo::gtk::WidgetOf(*form()->GroupBox2),
+        &verbolo::gtk::WidgetOf(*form()->GroupBox3)}) {
     SCOPED_TRACE(box->get_name());
     EXPECT_TRUE(box->HasFrameColors());
     int caption_width = 0, caption_height = 0;

@@ -35,8 +35,8 @@ class SkinTabFocusTest : public testing::Test {
     StartApplication();
     form_ = std::make_unique<MainWindowUnderTest>();
     form_->Show();
-    form()->present();
-    ASSERT_TRUE(PumpUntil([&] { return form()->is_active(); }, 3000));
+    window().present();
+    ASSERT_TRUE(PumpUntil([&] { return window().is_active(); }, 3000));
     const SkinImage& image = TabImage();
     // The probes compare the tab's middle with one column of the image: the image's middle
     // must be the same in every column for that.
@@ -53,15 +53,16 @@ class SkinTabFocusTest : public testing::Test {
   void TearDown() override { form_.reset(); }
 
   TForm1* form() { return &**form_; }
-  Gtk::Notebook& tabs() { return *form()->PageControl1; }
+  Gtk::Window& window() { return form_->Window(); }
+  Gtk::Notebook& tabs() { return form_->Tabs(); }
   TSkinTab& Tab(int index) {
     return dynamic_cast<TSkinTab&>(*tabs().get_tab_label(*tabs().get_nth_page(index)));
   }
   const SkinImage& TabImage() {
-    return form()->suiSkinEngine1->Look().Data().Image("TabControlTabImage");
+    return form()->suiSkinEngine1->GetPeer().Look().Data().Image("TabControlTabImage");
   }
   bool Focused() {
-    return form()->is_active() && tabs().has_focus() && form()->get_focus_visible();
+    return window().is_active() && tabs().has_focus() && window().get_focus_visible();
   }
 
   // The tab's pixel as the skin draws it without a mark: the kept ends of its cell as they
@@ -184,7 +185,7 @@ TEST_F(SkinTabFocusTest, AMouseClickOnATabShowsNoMark) {
     ASSERT_TRUE(PumpUntil([&] { return tabs().has_focus(); }, 3000))
         << "the click gives the tab row the focus";
     PumpFor(200);
-    EXPECT_FALSE(form()->get_focus_visible()) << "no key has been pressed";
+    EXPECT_FALSE(window().get_focus_visible()) << "no key has been pressed";
     EXPECT_TRUE(LooksPlain(index)) << "tab " << index + 1;
     EXPECT_TRUE(LooksPlain(1));
   }
@@ -201,7 +202,7 @@ TEST_F(SkinTabFocusTest, KeyboardFocusMarksTheTabInFrontAndTheMarkFollowsThePage
   }
   // Page 9 is in front and the row has the focus from the click.
   ASSERT_TRUE(tabs().has_focus());
-  ASSERT_FALSE(form()->get_focus_visible());
+  ASSERT_FALSE(window().get_focus_visible());
   // Any key shows the focus in the window, a modifier alone included.
   x11.Key("shift");
   ASSERT_TRUE(PumpUntil([&] { return Focused(); }, 3000));
@@ -228,15 +229,16 @@ TEST_F(SkinTabFocusTest, KeyboardFocusMarksTheTabInFrontAndTheMarkFollowsThePage
   x11.Key("Tab");
   ASSERT_TRUE(PumpUntil(
       [&] {
-        Gtk::Widget* focus = form()->get_focus();
-        return focus && (focus == form()->WebBrowser8 || focus->is_ancestor(*form()->WebBrowser8));
+        Gtk::Widget* focus = window().get_focus();
+        Gtk::Widget& pane = verbolo::gtk::WidgetOf(*form()->WebBrowser8);
+        return focus && (focus == &pane || focus->is_ancestor(pane));
       },
       3000));
   EXPECT_TRUE(PumpUntil([&] { return Grab(7).pixels == unmarked[7].pixels; }, 3000))
       << "tab 8 looks as it did before the keyboard was used";
 
   // With no control focused, Tab brings the focus to the row, and the mark with it.
-  form()->unset_focus();
+  window().unset_focus();
   ASSERT_TRUE(PumpUntil([&] { return Grab(7).pixels == unmarked[7].pixels; }, 3000));
   x11.Key("Tab");
   ASSERT_TRUE(PumpUntil([&] { return Focused(); }, 3000)) << "Tab leads to the row";

@@ -52,29 +52,30 @@ class SkinTitleBarInputTest : public testing::Test {
   void TearDown() override {
     close_requests_.disconnect();
     // A menu left open would take the next test's input.
-    if (form_) form()->suiSkinEngine1->WindowMenu().popdown();
+    if (form_) form()->suiSkinEngine1->GetPeer().WindowMenu().popdown();
     form_.reset();
   }
 
   void ShowForm() {
     form_ = std::make_unique<MainWindowUnderTest>();
     form_->Show();
-    form()->present();
-    ASSERT_TRUE(PumpUntil([&] { return form()->is_active(); }, 3000));
+    window().present();
+    ASSERT_TRUE(PumpUntil([&] { return window().is_active(); }, 3000));
     // The close request the system title bar would send: noted here, and stopped before the
     // form's own handler, which would end the test process's loop.
-    close_requests_ = form()->signal_delete_event().connect(
+    close_requests_ = window().signal_delete_event().connect(
         [this](GdkEventAny*) {
           ++closes_;
           return true;
         },
         false);
-    skin_ = form()->suiSkinEngine1->SkinOf(*form());
+    skin_ = form()->suiSkinEngine1->GetPeer().SkinOf(window());
     ASSERT_NE(skin_, nullptr);
-    xid_ = gdk_x11_window_get_xid(form()->get_window()->gobj());
+    xid_ = gdk_x11_window_get_xid(window().get_window()->gobj());
   }
 
   TForm1* form() { return &**form_; }
+  Gtk::Window& window() { return form_->Window(); }
   TSkinTitleBar& bar() { return skin_->TitleBar(); }
   // A point of the title bar on the screen.
   std::pair<int, int> OnBar(int x, int y) {
@@ -90,7 +91,7 @@ class SkinTitleBarInputTest : public testing::Test {
     const Gdk::Rectangle r = *bar().ButtonRect(button);
     const auto [x, y] = OnBar(r.get_x(), r.get_y());
     const SkinImage image =
-        form()->suiSkinEngine1->Look().Data().Image("TitleBarButtonImage").Cell(cell);
+        form()->suiSkinEngine1->GetPeer().Look().Data().Image("TitleBarButtonImage").Cell(cell);
     const ScreenArea screen(x11, x, y, 17, 17);
     for (int py = 0; py < 17; ++py) {
       for (int px = 0; px < 17; ++px) {
@@ -99,11 +100,11 @@ class SkinTitleBarInputTest : public testing::Test {
     }
     return true;
   }
-  bool MenuOpen() { return form()->suiSkinEngine1->WindowMenu().get_visible(); }
+  bool MenuOpen() { return form()->suiSkinEngine1->GetPeer().WindowMenu().get_visible(); }
   // Open and its window mapped on the X server.
   bool MenuMapped() {
     if (!MenuOpen()) return false;
-    Gtk::Widget* top = form()->suiSkinEngine1->WindowMenu().get_toplevel();
+    Gtk::Widget* top = form()->suiSkinEngine1->GetPeer().WindowMenu().get_toplevel();
     return top->get_window() && x11.Viewable(gdk_x11_window_get_xid(top->get_window()->gobj()));
   }
   // The menu's window on the screen, once it is mapped.
@@ -112,7 +113,7 @@ class SkinTitleBarInputTest : public testing::Test {
       return std::nullopt;
     }
     PumpFor(100);
-    Gtk::Widget* top = form()->suiSkinEngine1->WindowMenu().get_toplevel();
+    Gtk::Widget* top = form()->suiSkinEngine1->GetPeer().WindowMenu().get_toplevel();
     return x11.Geometry(gdk_x11_window_get_xid(top->get_window()->gobj()));
   }
 
@@ -149,7 +150,7 @@ TEST_F(SkinTitleBarInputTest, ButtonsShowHotAndPressedCellsAndActOnReleaseOverTh
     x11.Button(1, false);
     PumpFor(300);
     EXPECT_EQ(closes_, 0);
-    EXPECT_FALSE(form()->get_window()->get_state() & Gdk::WINDOW_STATE_ICONIFIED);
+    EXPECT_FALSE(window().get_window()->get_state() & Gdk::WINDOW_STATE_ICONIFIED);
   }
   // Pressed and released over close: the window gets the system's close request.
   const auto [x, y] = Centre(TitleButton::Close);
@@ -164,7 +165,7 @@ TEST_F(SkinTitleBarInputTest, MinimiseButtonIconifiesTheWindow) {
   const auto [x, y] = Centre(TitleButton::Minimize);
   x11.Click(1, x, y);
   EXPECT_TRUE(PumpUntil(
-      [&] { return (form()->get_window()->get_state() & Gdk::WINDOW_STATE_ICONIFIED) != 0; },
+      [&] { return (window().get_window()->get_state() & Gdk::WINDOW_STATE_ICONIFIED) != 0; },
       5000));
   const auto wm_state = x11.CardinalProperty(xid_, "WM_STATE");
   ASSERT_FALSE(wm_state.empty());
@@ -200,7 +201,7 @@ TEST_F(SkinTitleBarInputTest, PressOnTheBarDragsTheWindow) {
 TEST_F(SkinTitleBarInputTest, DoubleClickOnTheBarDoesNothingAndOnTheIconCloses) {
   ShowForm();
   const ScreenRect before = x11.Geometry(xid_);
-  const auto state_before = form()->get_window()->get_state();
+  const auto state_before = window().get_window()->get_state();
   auto [x, y] = OnBar(300, 11);
   x11.Click(1, x, y, 2);
   // Nothing may follow within twice the double-click time.
@@ -210,7 +211,7 @@ TEST_F(SkinTitleBarInputTest, DoubleClickOnTheBarDoesNothingAndOnTheIconCloses) 
   EXPECT_EQ(after.y, before.y);
   EXPECT_EQ(after.width, before.width);
   EXPECT_EQ(after.height, before.height);
-  EXPECT_EQ(form()->get_window()->get_state(), state_before);
+  EXPECT_EQ(window().get_window()->get_state(), state_before);
   EXPECT_EQ(closes_, 0);
   EXPECT_FALSE(MenuOpen());
 
@@ -272,7 +273,7 @@ TEST_F(SkinTitleBarInputTest, IconOpensTheMenuOnTheFirstClickAndItsDoubleClickSt
 
 TEST_F(SkinTitleBarInputTest, IconClickOpensTheWindowMenuAtTheClientAreasCorner) {
   ShowForm();
-  TSkinWindowMenu& menu = form()->suiSkinEngine1->WindowMenu();
+  TSkinWindowMenu& menu = form()->suiSkinEngine1->GetPeer().WindowMenu();
   const auto [ix, iy] = OnBar(bar().IconRect().get_x() + 8, bar().IconRect().get_y() + 8);
   x11.Click(1, ix, iy);
   const auto shown = MenuOnScreen();
@@ -280,7 +281,7 @@ TEST_F(SkinTitleBarInputTest, IconClickOpensTheWindowMenuAtTheClientAreasCorner)
   const auto [cx, cy] = ScreenOrigin(skin_->ClientArea());
   EXPECT_EQ(shown->x, cx);
   EXPECT_EQ(shown->y, cy);
-  EXPECT_EQ(menu.Target(), form());
+  EXPECT_EQ(menu.Target(), &window());
 
   // Its items, access keys marked, and which of them the main window offers.
   std::vector<Gtk::Widget*> items = menu.get_children();
@@ -304,7 +305,7 @@ TEST_F(SkinTitleBarInputTest, IconClickOpensTheWindowMenuAtTheClientAreasCorner)
     EXPECT_EQ(item->get_sensitive(), expected[i].sensitive);
   }
   // The menu is drawn in the skin's menu colours: its ground left of the items' text.
-  const Pixel ground = FromRgba(form()->suiSkinEngine1->Look().Colors().menu_background);
+  const Pixel ground = FromRgba(form()->suiSkinEngine1->GetPeer().Look().Colors().menu_background);
   EXPECT_EQ(x11.PixelAt(shown->x + shown->width - 4, shown->y + shown->height / 2), ground);
 
   // The access key of Close closes the window, as the system menu's does.
@@ -314,7 +315,7 @@ TEST_F(SkinTitleBarInputTest, IconClickOpensTheWindowMenuAtTheClientAreasCorner)
 
 TEST_F(SkinTitleBarInputTest, AltSpaceOpensTheWindowMenuWhereTheIconDoesAndOtherSpacesDoNot) {
   ShowForm();
-  TSkinWindowMenu& menu = form()->suiSkinEngine1->WindowMenu();
+  TSkinWindowMenu& menu = form()->suiSkinEngine1->GetPeer().WindowMenu();
   for (const char* keys : {"space", "ctrl+space", "alt+shift+space"}) {
     x11.Key(keys);
     PumpFor(300);
@@ -326,7 +327,7 @@ TEST_F(SkinTitleBarInputTest, AltSpaceOpensTheWindowMenuWhereTheIconDoesAndOther
   const auto [cx, cy] = ScreenOrigin(skin_->ClientArea());
   EXPECT_EQ(shown->x, cx);
   EXPECT_EQ(shown->y, cy);
-  EXPECT_EQ(menu.Target(), form());
+  EXPECT_EQ(menu.Target(), &window());
   EXPECT_TRUE(menu.MinimizeItem().get_sensitive());
   EXPECT_FALSE(menu.MaximizeItem().get_sensitive());
   EXPECT_TRUE(menu.CloseItem().get_sensitive());

@@ -67,10 +67,10 @@ TEST_P(NavigateFailureTest, ReportsOnceLoadsTheRowsBeforeAndOpensTheWindow) {
   EXPECT_EQ(Requested(), before);
 
   // The window works: pages switch, and a later page's pane was never asked.
-  form->PageControl1->set_current_page(8);
-  EXPECT_TRUE(PumpUntil([&] { return form->PageControl1->get_current_page() == 8; }, 2000));
-  EXPECT_TRUE(form->get_visible());
-  EXPECT_TRUE(form->get_sensitive());
+  form.Tabs().set_current_page(8);
+  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 8; }, 2000));
+  EXPECT_TRUE(form.Window().get_visible());
+  EXPECT_TRUE(form.Window().get_sensitive());
   EXPECT_EQ(watcher.Seen().size(), 1u);
 }
 
@@ -118,8 +118,8 @@ TEST_F(StartUpFailureTest, AControlWithoutTheBrowserInterfaceRaisesEIntfCastErro
   ASSERT_EQ(watcher.Seen().size(), 1u);
   EXPECT_EQ(watcher.Seen()[0].text, "Interface not supported.");
   EXPECT_TRUE(form->WebBrowser3->SetUp()) << "the set-up itself stays done";
-  EXPECT_THROW(form->WebBrowser3->DefaultInterface(), EIntfCastError);
-  EXPECT_NO_THROW(form->WebBrowser2->DefaultInterface());
+  EXPECT_THROW(verbolo::gtk::ViewOf(*form->WebBrowser3), EIntfCastError);
+  EXPECT_NO_THROW(verbolo::gtk::ViewOf(*form->WebBrowser2));
 }
 
 TEST_F(StartUpFailureTest, AnAddressTheControlCannotTakeRaisesEOleException) {

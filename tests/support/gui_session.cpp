@@ -52,8 +52,8 @@ MainWindowUnderTest::~MainWindowUnderTest() {
 }
 
 void MainWindowUnderTest::Show() {
-  Form1->show();
-  PumpUntil([] { return Form1->get_mapped(); }, 5000);
+  Form1->Show();
+  PumpUntil([this] { return Window().get_mapped(); }, 5000);
   PumpFor(100);
 }
 
@@ -69,7 +69,7 @@ gboolean ErrorBoxWatcher::Check(gpointer self) {
     SeenErrorBox seen;
     seen.caption = box->get_title();
     seen.text = box->property_text().get_value();
-    seen.main_window_was_visible = Form1 && Form1->get_visible();
+    seen.main_window_was_visible = Form1 && verbolo::gtk::WidgetOf(*Form1).get_visible();
     for (Gtk::Window* other : Gtk::Window::list_toplevels()) {
       if (other != box && other->get_visible() && other->get_sensitive()) {
         seen.other_windows_disabled = false;

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/gtk/form_peer.h"
+#include "platform/gtk/page_control_peer.h"
+#include "platform/gtk/static_controls_peer.h"
+#include "platform/gtk/web_browser_peer.h"
+#include "ui/appearance/skin_engine_peer.h"
 #include "ui/main_window/form1.h"
 
 // Starts the toolkit through the application object and gives it its title (once).
@@ -27,6 +32,10 @@ class MainWindowUnderTest {
   TForm1* operator->() const { return Form1; }
   // Shows the window and waits until it is on screen.
   void Show();
+  // The main window's widgets as the toolkit has them: its top-level window and the notebook
+  // of PageControl1.
+  Gtk::Window& Window() const { return verbolo::gtk::WidgetOf(*Form1); }
+  Gtk::Notebook& Tabs() const { return verbolo::gtk::WidgetOf(*Form1->PageControl1); }
 };
 
 struct SeenErrorBox {

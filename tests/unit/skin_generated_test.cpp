@@ -12,7 +12,7 @@
 #include "platform/common/skin/skin_bmp.h"
 #include "platform/common/skin/skin_container.h"
 #include "platform/common/skin/skin_data.h"
-#include "ui/appearance/skin_resource.h"
+#include "platform/skin_resource.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The window's icon list from the built-in bundle: one image per size, smallest first, each the
 // same pixels as the icon file's 32-bit image of that size; a missing folder is reported.
-#include "ui/appearance/window_icon.h"
+#include "platform/gtk/window_icon.h"
 
 #include <gdkmm/wrap_init.h>
 #include <giomm/init.h>

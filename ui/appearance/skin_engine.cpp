@@ -1,4 +1,4 @@
-#include "ui/appearance/skin_engine.h"
+#include "platform/skin_engine.h"
 
 #include <algorithm>
 #include <sstream>
@@ -6,12 +6,17 @@
 
 #include "build_config.h"
 #include "platform/application.h"
-#include "platform/static_controls.h"
+#include "platform/gtk/form_peer.h"
+#include "platform/gtk/static_controls_peer.h"
 #include "platform/widget_tag.h"
+#include "ui/appearance/skin_engine_peer.h"
+
+using verbolo::gtk::FormWindow;
+using verbolo::gtk::GroupBoxWidget;
 
 namespace {
-std::vector<TsuiSkinEngine*>& LiveEngines() {
-  static std::vector<TsuiSkinEngine*> engines;
+std::vector<TsuiSkinEngine::Peer*>& LiveEngines() {
+  static std::vector<TsuiSkinEngine::Peer*> engines;
   return engines;
 }
 
@@ -46,18 +51,26 @@ std::string SkinColorDefinitions(const SkinColors& c) {
 }
 }  // namespace
 
-TsuiSkinEngine::TsuiSkinEngine(TForm* Owner) : TComponent(Owner), form_(*Owner) {
+TsuiSkinEngine::Peer::Peer(TsuiSkinEngine& engine, Gtk::Window& form)
+    : engine_(engine), form_(form) {
   LiveEngines().push_back(this);
-  WatchWindowsBeingRealized(&TsuiSkinEngine::OnAnyWindowRealize);
+  WatchWindowsBeingRealized(&Peer::OnAnyWindowRealize);
 }
 
-TsuiSkinEngine::~TsuiSkinEngine() {
+TsuiSkinEngine::Peer::~Peer() {
   std::erase(LiveEngines(), this);
   for (const auto& [window, handler] : destroy_handlers_) {
     g_signal_handler_disconnect(window->gobj(), handler);
   }
   ReleaseAll();
 }
+
+TsuiSkinEngine::TsuiSkinEngine(TForm* Owner)
+    : TComponent(Owner),
+      form_(*Owner),
+      peer_(std::make_unique<Peer>(*this, verbolo::gtk::WidgetOf(*Owner))) {}
+
+TsuiSkinEngine::~TsuiSkinEngine() = default;
 
 void TsuiSkinEngine::Apply(const SkinEngineSettings& settings) {
   SkinFile = settings.SkinFile;
@@ -73,18 +86,24 @@ void TsuiSkinEngine::Apply(const SkinEngineSettings& settings) {
 }
 
 void TsuiSkinEngine::SetSkinData(std::span<const std::uint8_t> container) {
+  peer_->ReadSkin(container);
+}
+
+bool TsuiSkinEngine::Ready() const { return peer_->look_ != nullptr; }
+
+void TsuiSkinEngine::Peer::ReadSkin(std::span<const std::uint8_t> container) {
   look_ = std::make_unique<SkinLook>(SkinData(container));
   menu_ = std::make_unique<TSkinWindowMenu>(
-      WindowMenuCaptions{ResSysMenuMin, ResSysMenuMax, ResSysMenuClose});
+      WindowMenuCaptions{engine_.ResSysMenuMin, engine_.ResSysMenuMax, engine_.ResSysMenuClose});
   InstallStyle();
 }
 
-const SkinLook& TsuiSkinEngine::Look() const {
+const SkinLook& TsuiSkinEngine::Peer::Look() const {
   if (!look_) throw std::logic_error("The skin engine has no skin loaded");
   return *look_;
 }
 
-void TsuiSkinEngine::InstallStyle() {
+void TsuiSkinEngine::Peer::InstallStyle() {
   auto css = SkinColorDefinitions(look_->Colors());
   const auto sheet = Gio::Resource::lookup_data_global(
       std::string(verbolo::build_config::kResourcePrefix) + "/ui/skin.css");
@@ -114,7 +133,7 @@ void TsuiSkinEngine::Loaded() {
   message_hook_ = new TApplicationEvents(this);
   message_hook_->SetName("suiSkinEngine1Events");
   message_hook_->OnMessage = [](tagMSG&, bool&) {};
-  if (active_) AttachToForm();
+  if (active_) peer_->AttachToForm();
 }
 
 void TsuiSkinEngine::SetActive(bool active) {
@@ -122,35 +141,39 @@ void TsuiSkinEngine::SetActive(bool active) {
   active_ = active;
   if (!loaded_) return;
   if (!active_) {
-    ReleaseAll();
+    peer_->ReleaseAll();
     return;
   }
+  peer_->SkinAgain();
+}
+
+void TsuiSkinEngine::Peer::SkinAgain() {
   AttachToForm();
   const std::vector<Gtk::Window*> others = others_;
   for (Gtk::Window* window : others) WindowRealizing(*window);
 }
 
-bool TsuiSkinEngine::Excluded(Gtk::Window& window) const {
-  if (auto* component = dynamic_cast<TComponent*>(&window)) {
-    return component->Tag == DisabledTag;
+bool TsuiSkinEngine::Peer::Excluded(Gtk::Window& window) const {
+  if (auto* form = dynamic_cast<FormWindow*>(&window)) {
+    return form->Form().Tag == engine_.DisabledTag;
   }
-  return WidgetTag(GTK_WIDGET(window.gobj())) == DisabledTag;
+  return WidgetTag(GTK_WIDGET(window.gobj())) == engine_.DisabledTag;
 }
 
-void TsuiSkinEngine::AttachToForm() {
+void TsuiSkinEngine::Peer::AttachToForm() {
   if (!look_ || Excluded(form_)) return;
-  form_.Scaled = false;
-  form_.AutoScroll = false;
+  engine_.form_.Scaled = false;
+  engine_.form_.AutoScroll = false;
   Skin(form_, SkinnedKind::Form, WindowButtons{true, false, true}, /*show_icon=*/true);
   SkinControls(form_);
 }
 
-void TsuiSkinEngine::SkinControls(Gtk::Widget& widget) {
-  if (WidgetTag(GTK_WIDGET(widget.gobj())) == DisabledTag) return;
+void TsuiSkinEngine::Peer::SkinControls(Gtk::Widget& widget) {
+  if (WidgetTag(GTK_WIDGET(widget.gobj())) == engine_.DisabledTag) return;
   if (auto* notebook = dynamic_cast<Gtk::Notebook*>(&widget)) {
     tab_skins_.push_back(std::make_unique<TabControlSkin>(*notebook, *look_));
   }
-  if (auto* box = dynamic_cast<TGroupBox*>(&widget)) {
+  if (auto* box = dynamic_cast<GroupBoxWidget*>(&widget)) {
     box->SetFrameColors(look_->Colors().control_border, look_->Colors().form_background);
     group_boxes_.push_back(box);
   }
@@ -159,8 +182,8 @@ void TsuiSkinEngine::SkinControls(Gtk::Widget& widget) {
   }
 }
 
-void TsuiSkinEngine::Skin(Gtk::Window& window, SkinnedKind kind, WindowButtons buttons,
-                          bool show_icon) {
+void TsuiSkinEngine::Peer::Skin(Gtk::Window& window, SkinnedKind kind, WindowButtons buttons,
+                                bool show_icon) {
   if (skinned_.count(&window)) return;
   skinned_[&window] =
       std::make_unique<SkinnedWindow>(window, *look_, *menu_, kind, buttons, show_icon);
@@ -168,14 +191,14 @@ void TsuiSkinEngine::Skin(Gtk::Window& window, SkinnedKind kind, WindowButtons b
   if (destroy_handlers_.count(&window)) return;
   others_.push_back(&window);
   // A window that goes is forgotten; its widgets go with it.
-  destroy_handlers_[&window] = g_signal_connect(
-      window.gobj(), "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer self) {
-        static_cast<TsuiSkinEngine*>(self)->Forget(Glib::wrap(GTK_WINDOW(widget)));
-      }),
-      this);
+  destroy_handlers_[&window] =
+      g_signal_connect(window.gobj(), "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer self) {
+                         static_cast<Peer*>(self)->Forget(Glib::wrap(GTK_WINDOW(widget)));
+                       }),
+                       this);
 }
 
-void TsuiSkinEngine::Forget(Gtk::Window* window) {
+void TsuiSkinEngine::Peer::Forget(Gtk::Window* window) {
   if (auto found = skinned_.find(window); found != skinned_.end()) {
     found->second->Abandon();
     skinned_.erase(found);
@@ -184,37 +207,39 @@ void TsuiSkinEngine::Forget(Gtk::Window* window) {
   destroy_handlers_.erase(window);
 }
 
-void TsuiSkinEngine::ReleaseAll() {
+void TsuiSkinEngine::Peer::ReleaseAll() {
   tab_skins_.clear();
-  for (TGroupBox* box : group_boxes_) box->ClearFrameColors();
+  for (GroupBoxWidget* box : group_boxes_) box->ClearFrameColors();
   group_boxes_.clear();
   skinned_.clear();
 }
 
-void TsuiSkinEngine::OnAnyWindowRealize(GtkWidget* widget) {
+void TsuiSkinEngine::Peer::OnAnyWindowRealize(GtkWidget* widget) {
   try {
     Gtk::Window* window = Glib::wrap(GTK_WINDOW(widget));
-    for (TsuiSkinEngine* engine : LiveEngines()) engine->WindowRealizing(*window);
+    for (Peer* engine : LiveEngines()) engine->WindowRealizing(*window);
   } catch (...) {
     Application->HandleException(Application);
   }
   g_signal_chain_from_overridden_handler(widget);
 }
 
-void TsuiSkinEngine::WindowRealizing(Gtk::Window& window) {
-  if (!active_ || !look_ || &window == &form_ || skinned_.count(&window)) return;
+void TsuiSkinEngine::Peer::WindowRealizing(Gtk::Window& window) {
+  if (!engine_.active_ || !look_ || &window == &form_ || skinned_.count(&window)) return;
   if (window.get_window_type() != Gtk::WINDOW_TOPLEVEL || Excluded(window)) return;
-  if (dynamic_cast<TForm*>(&window)) return;  // every form has its own engine
+  if (dynamic_cast<FormWindow*>(&window)) return;  // every form has its own engine
   const Gdk::WindowTypeHint hint = window.get_type_hint();
   if (hint != Gdk::WINDOW_TYPE_HINT_NORMAL && hint != Gdk::WINDOW_TYPE_HINT_DIALOG) return;
   if (dynamic_cast<Gtk::Dialog*>(&window)) {
-    if (SkinDialogs) Skin(window, SkinnedKind::Dialog, WindowButtons{false, false, true}, false);
-  } else if (SkinAllForms) {
+    if (engine_.SkinDialogs) {
+      Skin(window, SkinnedKind::Dialog, WindowButtons{false, false, true}, false);
+    }
+  } else if (engine_.SkinAllForms) {
     Skin(window, SkinnedKind::Form, WindowButtons{true, window.get_resizable(), true}, true);
   }
 }
 
-SkinnedWindow* TsuiSkinEngine::SkinOf(const Gtk::Window& window) const {
+SkinnedWindow* TsuiSkinEngine::Peer::SkinOf(const Gtk::Window& window) const {
   const auto found = skinned_.find(&window);
   return found == skinned_.end() ? nullptr : found->second.get();
 }

@@ -1,5 +1,5 @@
 // Reading the built-in skin from the program's resources.
-#include "ui/appearance/skin_resource.h"
+#include "platform/skin_resource.h"
 
 #include <gio/gio.h>
 

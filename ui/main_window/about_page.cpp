@@ -1,42 +1,47 @@
 #include "ui/main_window/about_page.h"
 
 #include <stdexcept>
+#include <string>
 
+#include "platform/static_controls.h"
 #include "ui/main_window/about_page_table.h"
 
 namespace {
-Gtk::Widget* CreateElement(const AboutElement& element, const LayoutScale& scale) {
-  const std::string caption = AboutCaption(element);
+TControl* CreateElement(TForm& form, TWinControl& parent, const AboutElement& element) {
+  std::string caption = AboutCaption(element);
   switch (element.kind) {
-    case AboutElementClass::Label:
-      return Gtk::make_managed<TLabel>(caption);
-    case AboutElementClass::StaticText:
-      return Gtk::make_managed<TStaticText>(caption);
+    case AboutElementClass::Label: {
+      auto* label = new TLabel(&form, &parent);
+      label->SetCaption(std::move(caption));
+      return label;
+    }
+    case AboutElementClass::StaticText: {
+      auto* text = new TStaticText(&form, &parent);
+      text->SetCaption(std::move(caption));
+      return text;
+    }
     case AboutElementClass::GroupBox: {
-      auto* box = Gtk::make_managed<TGroupBox>(caption);
-      box->set_size_request(scale.Apply(element.width), scale.Apply(element.height));
+      auto* box = new TGroupBox(&form, &parent);
+      box->SetCaption(std::move(caption));
       return box;
     }
   }
   throw std::logic_error("Unknown element class");
 }
+
+TWinControl& ParentOf(const TForm& form, TTabSheet& page, const AboutElement& element) {
+  if (element.parent == page.Name()) return page;
+  auto* parent = dynamic_cast<TWinControl*>(form.FindComponent(element.parent));
+  if (!parent) throw std::logic_error("About page parent is not a container");
+  return *parent;
+}
 }  // namespace
 
-AboutPageElements BuildAboutPage(Gtk::EventBox& page, const LayoutScale& scale) {
-  AboutPageElements elements;
-  elements.surface = Gtk::make_managed<TControlSurface>();
-  page.add(*elements.surface);
+void CreateAboutPage(TForm& form, TTabSheet& page, const LayoutScale& scale) {
   for (const AboutElement& element : kAboutPageTable) {
-    Gtk::Widget* widget = CreateElement(element, scale);
-    widget->set_name(std::string(element.name));
-    Gtk::Fixed* parent = elements.surface;
-    if (element.parent != page.get_name().raw()) {
-      parent = dynamic_cast<Gtk::Fixed*>(elements.by_name.at(std::string(element.parent)));
-      if (!parent) throw std::logic_error("About page parent is not a container");
-    }
-    parent->put(*widget, scale.Apply(element.left), scale.Apply(element.top));
-    elements.by_name.emplace(std::string(element.name), widget);
+    TControl* control = CreateElement(form, ParentOf(form, page, element), element);
+    control->SetName(std::string(element.name));
+    control->SetBounds(scale.Apply(element.left), scale.Apply(element.top),
+                       scale.Apply(element.width), scale.Apply(element.height));
   }
-  page.show_all();
-  return elements;
 }

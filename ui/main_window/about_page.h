@@ -1,18 +1,11 @@
-// The about page: its elements created on TabSheet9 in table order, at their stored
-// positions scaled for the display.
+// The about page: its controls created on TabSheet9 in table order, at their stored positions
+// scaled for the display.
 #pragma once
 
-#include <gtkmm.h>
-
-#include <map>
-#include <string>
-
 #include "platform/common/layout_scaling.h"
-#include "platform/static_controls.h"
+#include "platform/form.h"
+#include "platform/page_control.h"
 
-struct AboutPageElements {
-  TControlSurface* surface = nullptr;  // the page's client area
-  std::map<std::string, Gtk::Widget*> by_name;
-};
-
-AboutPageElements BuildAboutPage(Gtk::EventBox& page, const LayoutScale& scale);
+// Creates the about page's controls on page, owned by form, in the table's order; each stands
+// on the page or in an element made before it.
+void CreateAboutPage(TForm& form, TTabSheet& page, const LayoutScale& scale);

@@ -1,35 +1,32 @@
 // TsuiSkinEngine: the component that puts the skin on its form and on every dialog box (and
 // other top-level window) the program opens, while it is active. The program's own code never
-// calls it; its settings come from the form's layout.
+// calls it; its settings come from the form's layout. How the skin is drawn is the backend's,
+// kept in the engine's peer.
 #pragma once
 
-#include <gtkmm.h>
-
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/common/application_events.h"
 #include "platform/common/component.h"
 #include "platform/form.h"
-#include "platform/static_controls.h"
-#include "ui/appearance/skin_engine_settings.h"
-#include "ui/appearance/skin_look.h"
-#include "ui/appearance/skinned_window.h"
-#include "ui/appearance/tab_control_skin.h"
+#include "platform/skin_engine_settings.h"
 
 class TsuiSkinEngine : public TComponent {
  public:
+  struct Peer;
+
   explicit TsuiSkinEngine(TForm* Owner);
   ~TsuiSkinEngine() override;
 
   // Settings.
   bool Active() const { return active_; }
   void SetActive(bool active);
-  bool Ready() const { return look_ != nullptr; }  // a skin has been loaded
+  bool Ready() const;  // a skin has been loaded
   std::string SkinFile;
   std::string ResSysMenuMin, ResSysMenuMax, ResSysMenuClose;
   int DisabledTag = 0;
@@ -48,35 +45,15 @@ class TsuiSkinEngine : public TComponent {
   // Attaches the skin to the form once its layout has been read.
   void Loaded() override;
 
-  // What the engine has done, for those who need to look.
-  const SkinLook& Look() const;
-  SkinnedWindow* SkinOf(const Gtk::Window& window) const;
+  // The engine's own application-events component, made when the layout has been read.
   TApplicationEvents* MessageHook() const { return message_hook_; }
-  TSkinWindowMenu& WindowMenu() { return *menu_; }
+
+  Peer& GetPeer() const { return *peer_; }
 
  private:
-  static void OnAnyWindowRealize(GtkWidget* widget);
-  void WindowRealizing(Gtk::Window& window);
-  bool Excluded(Gtk::Window& window) const;
-  void AttachToForm();
-  void SkinControls(Gtk::Widget& widget);
-  void Skin(Gtk::Window& window, SkinnedKind kind, WindowButtons buttons, bool show_icon);
-  void ReleaseAll();
-  void Forget(Gtk::Window* window);
-  void InstallStyle();
-
   TForm& form_;
   bool active_ = false;
   bool loaded_ = false;
-  std::unique_ptr<SkinLook> look_;
-  std::unique_ptr<TSkinWindowMenu> menu_;
   TApplicationEvents* message_hook_ = nullptr;
-  Glib::RefPtr<Gtk::CssProvider> style_;
-  std::map<const Gtk::Window*, std::unique_ptr<SkinnedWindow>> skinned_;
-  std::vector<std::unique_ptr<TabControlSkin>> tab_skins_;
-  std::vector<TGroupBox*> group_boxes_;
-  // Dialogs and other windows the engine skinned besides its form, to skin again when the
-  // engine is switched back on.
-  std::vector<Gtk::Window*> others_;
-  std::map<Gtk::Window*, gulong> destroy_handlers_;
+  std::unique_ptr<Peer> peer_;
 };

@@ -1,7 +1,7 @@
 // Loads the window's icons from the icon bundle, asking the bundle itself rather than the
 // global resource table, so the icons are there whether or not the linker kept the bundle's
 // self-registration.
-#include "ui/appearance/window_icon.h"
+#include "platform/gtk/window_icon.h"
 
 #include <giomm/resource.h>
 

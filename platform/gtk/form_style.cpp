@@ -1,4 +1,4 @@
-#include "ui/main_window/form_style.h"
+#include "platform/gtk/form_style.h"
 
 #include <cmath>
 #include <sstream>

@@ -1,14 +1,14 @@
-// The main window's font and colour, and the display measurements the layout scales by.
+// A form's font and colour, and the display measurements its layout scales by.
 #pragma once
 
 #include <gtkmm.h>
 
-#include "ui/main_window/form1_properties.h"
+#include "platform/common/form_properties.h"
 
 // The display's pixels per inch as the toolkit reports it (96 when it reports none).
 int DisplayPixelsPerInch(const Glib::RefPtr<Gdk::Screen>& screen);
 
-// Gives the window named like its layout root (and everything inside it) the stored font at
+// Gives the window, found by its name, and everything inside it the stored font at
 // font_pixel_height and the stored colour, above any theme or user style.
 Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form,
                                                 const FormProperties& properties,
