@@ -1,5 +1,5 @@
-# The program's build targets, in layers: what every backend shares (plain C++), rules and
-# tables on GLib, the platform layer on GTK and WebKitGTK, the program's own windows, the
+# The program's build targets, one per layer: what every backend shares (plain C++), the
+# platform interface, the GTK backend, the program's own code and its entry point, the
 # embedded resources and the executable.
 
 # The bottom layer, shared by every backend: the dispatcher and the components it serves, the
@@ -24,67 +24,78 @@ add_library(verbolo_common STATIC
   platform/common/skin/skin_entries.cpp)
 verbolo_include_root(verbolo_common PUBLIC platform/common)
 
-# Rules and fixed data on GLib, no GTK, unit-testable without a display.
-add_library(verbolo_core STATIC
-  platform/code_module.cpp
-  platform/text_encoding.cpp
-  ui/main_window/about_page_table.cpp
-  ui/main_window/page_table.cpp
-  ui/panes/pane_table.cpp)
-target_include_directories(verbolo_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(verbolo_core PUBLIC verbolo_common PkgConfig::GLIB ${CMAKE_DL_LIBS})
+# The platform interface: the headers directly in platform/, which name no toolkit. The
+# program's own code is written against them; a backend implements them.
+add_library(verbolo_platform_interface INTERFACE)
+target_include_directories(verbolo_platform_interface INTERFACE ${CMAKE_SOURCE_DIR})
+target_link_libraries(verbolo_platform_interface INTERFACE verbolo_common)
 
-# Our stand-in for the class library: application object, loop and hook, forms, error
-# reports, browser panes.
-add_library(verbolo_platform STATIC
-  platform/application.cpp
-  platform/browser/accelerators.cpp
-  platform/browser/authentication.cpp
-  platform/browser/browser_view.cpp
-  platform/browser/crash_page.cpp
-  platform/browser/dialog_support.cpp
-  platform/browser/downloads.cpp
-  platform/browser/file_chooser.cpp
-  platform/browser/find_dialog.cpp
-  platform/browser/new_window.cpp
-  platform/browser/new_window_place.cpp
-  platform/browser/page_commands.cpp
-  platform/browser/permission_requests.cpp
-  platform/browser/script_dialogs.cpp
-  platform/browser/view_settings.cpp
-  platform/browser_control_faults.cpp
-  platform/browser_engine.cpp
-  platform/error_report.cpp
-  platform/event_to_message.cpp
-  platform/form.cpp
+# The GTK 3 + WebKitGTK backend: application object, loop and hook, forms and controls, error
+# reports, the browser control (browser/) and the skin's drawing and window handling (skin/).
+# The window icon and the built-in skin come from their fragments in cmake/features/.
+add_library(verbolo_gtk STATIC
+  platform/gtk/application.cpp
+  platform/gtk/browser_control_faults.cpp
+  platform/gtk/code_module.cpp
   platform/gtk/controls.cpp
+  platform/gtk/error_report.cpp
+  platform/gtk/event_to_message.cpp
+  platform/gtk/form.cpp
   platform/gtk/form_style.cpp
+  platform/gtk/lost_display.cpp
   platform/gtk/page_control.cpp
-  platform/lost_display.cpp
-  platform/session_manager_client.cpp
-  platform/static_controls.cpp
-  platform/web_browser.cpp
-  platform/widget_tag.cpp
-  platform/window_tree.cpp)
-target_link_libraries(verbolo_platform PUBLIC verbolo_core verbolo_window_icon PkgConfig::GTKMM
-  PkgConfig::WEBKIT PkgConfig::X11)
+  platform/gtk/session_manager_client.cpp
+  platform/gtk/static_controls.cpp
+  platform/gtk/text_encoding.cpp
+  platform/gtk/web_browser.cpp
+  platform/gtk/widget_tag.cpp
+  platform/gtk/window_icon.cpp
+  platform/gtk/window_tree.cpp
+  platform/gtk/browser/accelerators.cpp
+  platform/gtk/browser/authentication.cpp
+  platform/gtk/browser/browser_engine.cpp
+  platform/gtk/browser/browser_view.cpp
+  platform/gtk/browser/crash_page.cpp
+  platform/gtk/browser/dialog_support.cpp
+  platform/gtk/browser/downloads.cpp
+  platform/gtk/browser/file_chooser.cpp
+  platform/gtk/browser/find_dialog.cpp
+  platform/gtk/browser/new_window.cpp
+  platform/gtk/browser/new_window_place.cpp
+  platform/gtk/browser/page_commands.cpp
+  platform/gtk/browser/permission_requests.cpp
+  platform/gtk/browser/script_dialogs.cpp
+  platform/gtk/browser/view_settings.cpp
+  platform/gtk/skin/skin_engine.cpp
+  platform/gtk/skin/skin_look.cpp
+  platform/gtk/skin/skin_resource.cpp
+  platform/gtk/skin/skin_title_bar.cpp
+  platform/gtk/skin/skin_window_menu.cpp
+  platform/gtk/skin/skinned_window.cpp
+  platform/gtk/skin/tab_control_skin.cpp
+  platform/gtk/skin/title_bar_accessible.cpp
+  platform/gtk/skin/window_commands.cpp)
+target_include_directories(verbolo_gtk PUBLIC ${CMAKE_SOURCE_DIR}
+  PRIVATE ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(verbolo_gtk PUBLIC verbolo_platform_interface PkgConfig::GTKMM
+  PkgConfig::WEBKIT PkgConfig::X11 PkgConfig::GLIB ${CMAKE_DL_LIBS})
 
-# The program's own windows and behaviour.
+# The program's own code: the main window, its tables, the panes' start-up and the
+# context-click filter. It sees the platform interface only.
 add_library(verbolo_ui STATIC
-  ui/appearance/skin_engine.cpp
-  ui/appearance/skin_look.cpp
-  ui/appearance/skin_title_bar.cpp
-  ui/appearance/skin_window_menu.cpp
-  ui/appearance/skinned_window.cpp
-  ui/appearance/tab_control_skin.cpp
-  ui/appearance/title_bar_accessible.cpp
-  ui/appearance/window_commands.cpp
   ui/main_window/about_page.cpp
+  ui/main_window/about_page_table.cpp
   ui/main_window/form1.cpp
+  ui/main_window/page_table.cpp
   ui/panes/context_click_filter.cpp
+  ui/panes/pane_table.cpp
   ui/panes/start_up_navigation.cpp)
-# The skin data and the window icon come from their fragments in cmake/features/.
-target_link_libraries(verbolo_ui PUBLIC verbolo_platform verbolo_skin_data verbolo_window_icon)
+target_include_directories(verbolo_ui PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(verbolo_ui PUBLIC verbolo_platform_interface)
+
+# The entry point: the program's four requests to the application object.
+add_library(verbolo_app STATIC app/project1.cpp)
+target_link_libraries(verbolo_app PUBLIC verbolo_ui)
 
 # Layouts and styles compiled into the binary. An OBJECT library, so that the resource
 # bundle's registration (a constructor in the generated file) is never dropped by the linker.
@@ -102,13 +113,16 @@ verbolo_compile_resources(${VERBOLO_GRESOURCE_C} XML ${VERBOLO_GRESOURCE_XML}
 add_library(verbolo_resources OBJECT ${VERBOLO_GRESOURCE_C})
 target_link_libraries(verbolo_resources PRIVATE PkgConfig::GLIB)
 
-# Everything the program is made of, for the executable and the in-process tests alike.
+# Everything the program is made of but its entry point, for the executable and the in-process
+# tests alike: the program's own code, the backend it runs on and the embedded resources. The
+# program's code comes first on the link line, as it uses the backend.
 add_library(verbolo_program INTERFACE)
-target_link_libraries(verbolo_program INTERFACE verbolo_ui verbolo_resources
+target_link_libraries(verbolo_program INTERFACE verbolo_ui verbolo_gtk verbolo_resources
   verbolo_skin_resources)
 target_sources(verbolo_program INTERFACE $<TARGET_OBJECTS:verbolo_resources>
   $<TARGET_OBJECTS:verbolo_skin_resources>)
 
-add_executable(verbolo app/project1.cpp platform/program_main.cpp)
-target_link_libraries(verbolo PRIVATE verbolo_program)
+# The backend's main() runs the entry point.
+add_executable(verbolo platform/gtk/program_main.cpp)
+target_link_libraries(verbolo PRIVATE verbolo_app verbolo_program)
 install(TARGETS verbolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

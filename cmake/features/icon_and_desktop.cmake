@@ -62,10 +62,9 @@ verbolo_compile_resources(${VERBOLO_ICON_GRESOURCE_C} XML ${VERBOLO_ICON_GRESOUR
 add_library(verbolo_icon_resources OBJECT ${VERBOLO_ICON_GRESOURCE_C})
 target_link_libraries(verbolo_icon_resources PRIVATE PkgConfig::GLIB)
 
-add_library(verbolo_window_icon STATIC platform/gtk/window_icon.cpp ${VERBOLO_ICON_GRESOURCE_H})
-target_include_directories(verbolo_window_icon PUBLIC ${CMAKE_SOURCE_DIR}
-  PRIVATE ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(verbolo_window_icon PUBLIC PkgConfig::GTKMM verbolo_icon_resources)
+# The GTK backend's forms show them (platform/gtk/window_icon.cpp).
+target_sources(verbolo_gtk PRIVATE ${VERBOLO_ICON_GRESOURCE_H})
+target_link_libraries(verbolo_gtk PUBLIC verbolo_icon_resources)
 
 # Desktop integration: menu entry, themed icon and software-centre entry (VERBOLO_APP_ID is
 # set in the top-level CMakeLists.txt).
@@ -112,7 +111,7 @@ if(VERBOLO_BUILD_TESTS)
 
   verbolo_add_test(window_icon_test LABEL unit
     SOURCES tests/unit/window_icon_test.cpp tests/unit/ico_reader.cpp
-    LIBS verbolo_window_icon verbolo_icon_format)
+    LIBS verbolo_gtk verbolo_icon_format)
   target_compile_definitions(window_icon_test PRIVATE VERBOLO_ICON_FILE="${VERBOLO_ICON_FILE}")
 
   add_test(NAME desktop_file_validate_test

@@ -25,8 +25,8 @@ if(VERBOLO_BUILD_TESTS)
   add_dependencies(verbolo_broken_skin_resources verbolo_skin_file)
 
   # verbolo_program with the broken skin in place of the real one.
-  add_executable(verbolo_broken_skin app/project1.cpp platform/program_main.cpp
+  add_executable(verbolo_broken_skin platform/gtk/program_main.cpp
     $<TARGET_OBJECTS:verbolo_resources> $<TARGET_OBJECTS:verbolo_broken_skin_resources>)
-  target_link_libraries(verbolo_broken_skin PRIVATE verbolo_ui verbolo_resources
-    verbolo_broken_skin_resources)
+  target_link_libraries(verbolo_broken_skin PRIVATE verbolo_app verbolo_ui verbolo_gtk
+    verbolo_resources verbolo_broken_skin_resources)
 endif()

@@ -1,11 +1,7 @@
-# Skin data: the build-time generator that draws the skin, the generated container embedded as
-# a GResource (verbolo_skin_resources), and the program's access to it (verbolo_skin_data:
-# the embedded bytes, read with the container reader of verbolo_common).
+# Skin data: the build-time generator that draws the skin and the generated container embedded
+# as a GResource (verbolo_skin_resources). The program reads the embedded bytes through the GTK
+# backend (platform/gtk/skin/skin_resource.cpp) with the container reader of verbolo_common.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-
-add_library(verbolo_skin_data STATIC ui/appearance/skin_resource.cpp)
-target_include_directories(verbolo_skin_data PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(verbolo_skin_data PUBLIC verbolo_common PkgConfig::GLIB)
 
 add_executable(verbolo_skin_generator
   tools/skin/control_drawings.cpp
@@ -61,7 +57,7 @@ if(VERBOLO_BUILD_TESTS)
   verbolo_include_root(skin_palette_test PRIVATE tools/skin)
   verbolo_add_test(skin_generated_test LABEL unit
     SOURCES tests/unit/skin_generated_test.cpp
-    LIBS verbolo_skin_data verbolo_skin_resources)
+    LIBS verbolo_gtk verbolo_skin_resources)
   target_compile_definitions(skin_generated_test PRIVATE
     VERBOLO_SKIN_FILE="${VERBOLO_SKIN_FILE}")
   add_dependencies(skin_generated_test verbolo_skin_file)

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/browser/browser_texts.h"
+#include "platform/gtk/browser/browser_texts.h"
 #include "tests/e2e/pane_session.h"
 #include "tests/support/process_tools.h"
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/browser/browser_texts.h"
 #include "platform/common/skin/skin_entries.h"
+#include "platform/gtk/browser/browser_texts.h"
 
 // Xlib, here and in the harness headers below, comes last: its macros (None) would break the
 // headers above.

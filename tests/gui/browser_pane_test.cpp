@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "platform/browser/browser_texts.h"
-#include "platform/browser_engine.h"
+#include "platform/gtk/browser/browser_engine.h"
+#include "platform/gtk/browser/browser_texts.h"
 #include "platform/gtk/web_browser_peer.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/test_environment.h"

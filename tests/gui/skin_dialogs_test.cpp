@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/browser/browser_texts.h"
-#include "platform/widget_tag.h"
+#include "platform/gtk/browser/browser_texts.h"
+#include "platform/gtk/skin/tab_control_skin.h"
+#include "platform/gtk/widget_tag.h"
 #include "tests/gui/skin_screen.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/process_tools.h"
 #include "tests/support/test_environment.h"
-#include "ui/appearance/tab_control_skin.h"
 // Xlib comes last: its macros clash with names in the headers above.
 #include <gdk/gdkx.h>
 

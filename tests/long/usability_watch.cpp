@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/browser/browser_texts.h"
+#include "platform/gtk/browser/browser_texts.h"
 #include "tests/long/usability_watch.h"
 #include "tests/support/process_tools.h"
 

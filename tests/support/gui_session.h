@@ -11,9 +11,9 @@
 
 #include "platform/gtk/form_peer.h"
 #include "platform/gtk/page_control_peer.h"
+#include "platform/gtk/skin/skin_engine_peer.h"
 #include "platform/gtk/static_controls_peer.h"
 #include "platform/gtk/web_browser_peer.h"
-#include "ui/appearance/skin_engine_peer.h"
 #include "ui/main_window/form1.h"
 
 // Starts the toolkit through the application object and gives it its title (once).

@@ -3,11 +3,11 @@
 // own test.
 #include <gtest/gtest.h>
 
-#include "platform/browser/accelerators.h"
-#include "platform/browser/browser_texts.h"
-#include "platform/browser/crash_page.h"
-#include "platform/browser/new_window_place.h"
-#include "platform/browser/page_commands.h"
+#include "platform/gtk/browser/accelerators.h"
+#include "platform/gtk/browser/browser_texts.h"
+#include "platform/gtk/browser/crash_page.h"
+#include "platform/gtk/browser/new_window_place.h"
+#include "platform/gtk/browser/page_commands.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // place an exception was raised.
 #include <gtest/gtest.h>
 
-#include "platform/code_module.h"
 #include "platform/common/exceptions.h"
+#include "platform/gtk/code_module.h"
 
 namespace {
 

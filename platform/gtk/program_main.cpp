@@ -1,0 +1,31 @@
+// The process around the program's entry point: the application object already exists when
+// the entry point runs; an exception that escapes it ends the process with the last-chance
+// report and exit code 1; otherwise the shut-down runs and the exit code is 0.
+#include <glibmm/exception.h>
+
+#include <exception>
+
+#include "platform/application.h"
+#include "platform/common/exceptions.h"
+#include "platform/error_report.h"
+#include "platform/gtk/browser/browser_engine.h"
+#include "platform/program_entry.h"
+
+namespace {
+int ShutDown(int exit_code) {
+  Application->ShutDown();
+  BrowserEngine::Release();
+  return exit_code;
+}
+}  // namespace
+
+int main() {
+  try {
+    Project1();
+  } catch (const std::exception& e) {
+    return ShutDown(ReportStartUpFailure(e));
+  } catch (const Glib::Exception& e) {
+    return ShutDown(ReportStartUpFailure(Exception(e.what())));
+  }
+  return ShutDown(0);
+}

@@ -1,0 +1,169 @@
+#include "platform/gtk/skin/skin_look.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/common/skin/caption_colors.h"
+#include "platform/common/skin/skin_data_error.h"
+
+namespace {
+// Theme colours that stand in for the system colours the skin names, with the classic
+// defaults where the theme defines none.
+struct SystemColorSource {
+  int index;
+  const char* theme_color;
+  SkinRgb fallback;
+};
+constexpr SystemColorSource kSystemColors[] = {
+    {2, "theme_selected_bg_color", {0x99, 0xB4, 0xD1}},     // active caption
+    {3, "theme_unfocused_bg_color", {0xBF, 0xCD, 0xDB}},    // inactive caption
+    {9, "theme_selected_fg_color", {0xFF, 0xFF, 0xFF}},     // caption text
+    {19, "theme_unfocused_fg_color", {0x43, 0x4E, 0x54}},   // inactive caption text
+    {27, "theme_selected_bg_color", {0xB9, 0xD1, 0xEA}},    // active caption gradient
+    {28, "unfocused_borders", {0xD7, 0xE4, 0xF2}},          // inactive caption gradient
+};
+
+SkinRgb FromRgba(const Gdk::RGBA& c) {
+  return {static_cast<uint8_t>(c.get_red_u() >> 8), static_cast<uint8_t>(c.get_green_u() >> 8),
+          static_cast<uint8_t>(c.get_blue_u() >> 8)};
+}
+
+// The caption is centred in this many rows from the buttons' top (the icon's height).
+constexpr int kCaptionRows = 16;
+
+// What the stretched middle of the title bar shows behind the caption.
+SkinRgb BarBehindCaption(const SkinImage& client, int top) {
+  std::vector<SkinRgb> pixels;
+  for (int y = top; y < std::min(top + kCaptionRows, client.height); ++y) {
+    for (int x = 0; x < client.width; ++x) {
+      const uint32_t argb = client.Pixel(x, y);
+      if ((argb >> 24) == 0) continue;  // see-through: nothing of the bar
+      pixels.push_back({static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                        static_cast<uint8_t>(argb)});
+    }
+  }
+  return MeanColor(pixels);
+}
+}  // namespace
+
+SkinRgb ThemeSystemColor(int index) {
+  for (const SystemColorSource& source : kSystemColors) {
+    if (source.index != index) continue;
+    // A style context for a plain window sees the theme's named colours; no window is needed.
+    auto style = Gtk::StyleContext::create();
+    Gtk::WidgetPath path;
+    path.path_append_type(Gtk::Window::get_type());
+    style->set_path(path);
+    style->set_screen(Gdk::Screen::get_default());
+    Gdk::RGBA color;
+    if (style->lookup_color(source.theme_color, color)) return FromRgba(color);
+    return source.fallback;
+  }
+  throw ESkinDataError("The skin names system colour " + std::to_string(index) +
+                       ", which the program does not map to the theme");
+}
+
+Gdk::RGBA ToRgba(SkinRgb rgb) {
+  Gdk::RGBA color;
+  color.set_rgba_u(static_cast<gushort>(rgb.red * 257), static_cast<gushort>(rgb.green * 257),
+                   static_cast<gushort>(rgb.blue * 257));
+  return color;
+}
+
+std::string CssColor(const Gdk::RGBA& color) {
+  char text[16];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", color.get_red_u() >> 8,
+                color.get_green_u() >> 8, color.get_blue_u() >> 8);
+  return text;
+}
+
+void SetSourceColor(const Cairo::RefPtr<Cairo::Context>& cr, const Gdk::RGBA& color) {
+  cr->set_source_rgba(color.get_red(), color.get_green(), color.get_blue(), color.get_alpha());
+}
+
+SkinLook::SkinLook(SkinData data) : data_(std::move(data)) {
+  auto color = [this](const char* name) { return ToRgba(data_.Color(name, ThemeSystemColor)); };
+  colors_.form_background = color("FormBackgroundColor");
+  colors_.form_border = color("FormBorderColor");
+  colors_.control_border = color("ControlBorderColor");
+  colors_.title_font = color("TitleBarFontColor");
+  colors_.menu_background = color("MenuBackgroundColor");
+  colors_.menu_font = color("MenuFontColor");
+  colors_.menu_bar = color("MenuBarColor");
+  colors_.menu_selected_background = color("MenuSelectedBackgroundColor");
+  colors_.menu_selected_border = color("MenuSelectedBorderColor");
+  colors_.menu_selected_font = color("MenuSelectedFontColor");
+
+  metrics_.title_bar_height = data_.Image("TitleBarLeftImage").height;
+  metrics_.icon_left = data_.Integer("TitleBarButtonLeftOffsetInt") + 4;
+  metrics_.button_top = data_.Integer("TitleBarButtonTopInt");
+  metrics_.button_right_inset = -data_.Integer("TitleBarButtonRightOffsetInt");
+  metrics_.button_size = data_.Image("TitleBarButtonImage").cell_width();
+  metrics_.border_line = data_.Integer("FormBorderWidthInt");
+  metrics_.top_corner_diameter = data_.Integer("FormRoundCornerInt");
+  metrics_.bottom_corner_diameter = data_.Integer("FormBottomRoundCornerInt");
+  metrics_.min_width = data_.Integer("FormMinWidthInt");
+
+  // The theme's inactive title-bar colour, unless it cannot be told from the active caption or
+  // read on this skin's bar (a light theme's is nearly white).
+  colors_.inactive_title_font = ToRgba(InactiveCaptionColor(
+      ThemeSystemColor(3), data_.Color("TitleBarFontColor", ThemeSystemColor),
+      BarBehindCaption(data_.Image("TitleBarClientImage"), metrics_.button_top)));
+}
+
+Cairo::RefPtr<Cairo::ImageSurface> SkinLook::Surface(std::string_view entry, int cell) const {
+  const auto key = std::make_pair(std::string(entry), cell);
+  if (auto found = surfaces_.find(key); found != surfaces_.end()) return found->second;
+  SkinImage image = cell > 0 ? data_.Image(entry).Cell(cell) : data_.Image(entry);
+  auto surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, image.width, image.height);
+  surface->flush();
+  unsigned char* pixels = surface->get_data();
+  const int stride = surface->get_stride();
+  for (int y = 0; y < image.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(pixels + y * stride);
+    for (int x = 0; x < image.width; ++x) row[x] = image.argb[y * image.width + x];
+  }
+  surface->mark_dirty();
+  surfaces_.emplace(key, surface);
+  return surface;
+}
+
+Cairo::RefPtr<Cairo::ImageSurface> SkinLook::TitleButtonSurface(TitleButton button,
+                                                                SkinButtonState state) const {
+  return Surface("TitleBarButtonImage", static_cast<int>(button) + static_cast<int>(state));
+}
+
+void DrawStretched(const Cairo::RefPtr<Cairo::Context>& cr,
+                   const Cairo::RefPtr<Cairo::ImageSurface>& image, double x, double y,
+                   double width, double height, int keep_left, int keep_right, int keep_top,
+                   int keep_bottom) {
+  const double iw = image->get_width(), ih = image->get_height();
+  // Source and destination edges of the three columns and three rows.
+  const double sx[] = {0, double(keep_left), iw - keep_right, iw};
+  const double dx[] = {x, x + keep_left, x + width - keep_right, x + width};
+  const double sy[] = {0, double(keep_top), ih - keep_bottom, ih};
+  const double dy[] = {y, y + keep_top, y + height - keep_bottom, y + height};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const double src_w = sx[column + 1] - sx[column], src_h = sy[row + 1] - sy[row];
+      const double dst_w = dx[column + 1] - dx[column], dst_h = dy[row + 1] - dy[row];
+      if (src_w <= 0 || src_h <= 0 || dst_w <= 0 || dst_h <= 0) continue;
+      cr->save();
+      cr->rectangle(dx[column], dy[row], dst_w, dst_h);
+      cr->clip();
+      cr->translate(dx[column], dy[row]);
+      cr->scale(dst_w / src_w, dst_h / src_h);
+      cr->set_source(image, -sx[column], -sy[row]);
+      // Nearest-neighbour keeps stretched bitmap edges crisp, as bitmaps are drawn on Windows.
+      auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
+      if (pattern) {
+        pattern->set_filter(Cairo::FILTER_NEAREST);
+        pattern->set_extend(Cairo::EXTEND_PAD);
+      }
+      cr->paint();
+      cr->restore();
+    }
+  }
+}

@@ -1,0 +1,59 @@
+// The skin's title bar: the three title-bar images, the window's icon, its caption and the
+// caption buttons, with the mouse behaviour of a system title bar (buttons act on release,
+// a press elsewhere drags the window, double clicks, the window menu from the icon or the
+// right button).
+#pragma once
+
+#include <gtkmm.h>
+
+#include <functional>
+#include <optional>
+
+#include "platform/gtk/skin/skin_look.h"
+#include "platform/gtk/skin/title_bar_accessible.h"
+#include "platform/gtk/skin/window_commands.h"
+
+// Assistive technologies find its buttons as push buttons (see title_bar_accessible.h).
+class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
+ public:
+  TSkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowButtons buttons, bool show_icon);
+
+  // Asks for the window menu at a point on the screen; trigger is the button press that asked.
+  std::function<void(int root_x, int root_y, const GdkEvent* trigger)> OnWindowMenu;
+  // The client area's top-left corner on the screen, where the icon opens the menu.
+  std::function<std::pair<int, int>()> ClientOrigin;
+
+  // Where each part lies, in title-bar coordinates (for drawing, hit tests and tests).
+  Gdk::Rectangle IconRect() const;
+  std::optional<Gdk::Rectangle> ButtonRect(TitleButton button) const;
+  int CaptionLeft() const;
+  bool ShowsIcon() const { return show_icon_ && Icon(); }
+  const WindowButtons& Buttons() const { return buttons_; }
+
+ protected:
+  bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
+  bool on_button_press_event(GdkEventButton* event) override;
+  bool on_button_release_event(GdkEventButton* event) override;
+  bool on_motion_notify_event(GdkEventMotion* event) override;
+  bool on_leave_notify_event(GdkEventCrossing* event) override;
+
+ private:
+  struct ButtonSlot {
+    TitleButton button;  // Maximize stands for maximize/restore
+    WindowCommand command;
+  };
+  std::vector<ButtonSlot> Slots() const;  // from the right
+  std::optional<ButtonSlot> SlotAt(int x, int y) const;
+  TitleButton Face(const ButtonSlot& slot) const;  // maximize or restore, as the window is
+  Glib::RefPtr<Gdk::Pixbuf> Icon() const;
+  void OpenMenuFromIcon(GdkEventButton* press);
+
+  Gtk::Window& window_;
+  const SkinLook& look_;
+  WindowButtons buttons_;
+  bool show_icon_;
+  std::optional<TitleButton> hot_, pressed_;
+  // A press on the bar starts a drag only once the pointer moves, so double clicks still come.
+  std::optional<std::pair<double, double>> drag_start_;
+  guint32 drag_time_ = 0;
+};

@@ -1,0 +1,105 @@
+#include "platform/gtk/skin/tab_control_skin.h"
+
+TSkinTab::TSkinTab(Gtk::Notebook& notebook, Gtk::Widget& page, const SkinLook& look,
+                   const Glib::ustring& caption)
+    : Gtk::Label(caption), notebook_(notebook), page_(page), look_(look) {
+  set_name("SkinTab");
+  set_xalign(0.5f);
+  set_yalign(0.5f);
+  // The theme's scroll arrows may make the row taller than the tab image; the tab keeps the
+  // image's height and stands on the bar rather than stretching the image over the extra rows.
+  set_valign(Gtk::ALIGN_END);
+}
+
+bool TSkinTab::Selected() const {
+  return notebook_.get_current_page() == notebook_.page_num(page_);
+}
+
+void TSkinTab::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  Gtk::Label::get_preferred_width_vfunc(minimum, natural);
+  minimum = natural = natural + 2 * kCaptionPadding;
+}
+
+void TSkinTab::get_preferred_height_vfunc(int& minimum, int& natural) const {
+  minimum = natural = look_.Data().Image("TabControlTabImage").height;
+}
+
+bool TSkinTab::ShowsFocusMark() const {
+  // GTK's own notion of visible focus: the tab row holds the keyboard focus and its window
+  // shows focus, which GTK turns on once the keyboard is used in it. The mark goes with the
+  // page in front, as GTK moves the focused tab and the current page together.
+  return Selected() && notebook_.has_visible_focus();
+}
+
+bool TSkinTab::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+  const int width = get_allocated_width(), height = get_allocated_height();
+  DrawStretched(cr, look_.Surface("TabControlTabImage", Selected() ? 1 : 2), 0, 0, width, height,
+                kEndsKept, kEndsKept);
+  const bool drawn = Gtk::Label::on_draw(cr);  // the caption, centred
+  // The tab's image covers the place where the notebook would draw its focus outline, so the
+  // tab draws it itself, on top, in the style the skin's sheet gives the tab.
+  if (ShowsFocusMark()) get_style_context()->render_focus(cr, 0, 0, width, height);
+  return drawn;
+}
+
+TabControlSkin::TabControlSkin(Gtk::Notebook& notebook, const SkinLook& look)
+    : notebook_(notebook), look_(look) {
+  notebook_.get_style_context()->add_class(kStyleClass);
+  for (int i = 0; i < notebook_.get_n_pages(); ++i) {
+    Gtk::Widget* page = notebook_.get_nth_page(i);
+    auto* tab = Gtk::make_managed<TSkinTab>(notebook_, *page, look_,
+                                            notebook_.get_tab_label_text(*page));
+    tab->show();
+    notebook_.set_tab_label(*page, *tab);
+  }
+  connections_.push_back(notebook_.signal_switch_page().connect(
+      [this](Gtk::Widget*, guint) { notebook_.queue_draw(); }, true));
+  connections_.push_back(
+      notebook_.signal_draw().connect(sigc::mem_fun(*this, &TabControlSkin::DrawBar), true));
+  // GTK redraws the row when its focus comes and goes, but not when the window starts showing
+  // focus; the row follows its window for that.
+  connections_.push_back(notebook_.signal_hierarchy_changed().connect(
+      [this](Gtk::Widget*) { FollowFocusVisibility(); }));
+  FollowFocusVisibility();
+  notebook_.queue_resize();
+}
+
+void TabControlSkin::FollowFocusVisibility() {
+  focus_visibility_.disconnect();
+  if (auto* window = dynamic_cast<Gtk::Window*>(notebook_.get_toplevel())) {
+    focus_visibility_ = window->property_focus_visible().signal_changed().connect(
+        [this] { notebook_.queue_draw(); });
+  }
+}
+
+TabControlSkin::~TabControlSkin() {
+  focus_visibility_.disconnect();
+  for (auto& connection : connections_) connection.disconnect();
+  notebook_.get_style_context()->remove_class(kStyleClass);
+  for (int i = 0; i < notebook_.get_n_pages(); ++i) {
+    Gtk::Widget* page = notebook_.get_nth_page(i);
+    if (auto* tab = dynamic_cast<TSkinTab*>(notebook_.get_tab_label(*page))) {
+      auto* label = Gtk::make_managed<Gtk::Label>(tab->get_text());
+      label->show();
+      notebook_.set_tab_label(*page, *label);
+    }
+  }
+}
+
+bool TabControlSkin::DrawBar(const Cairo::RefPtr<Cairo::Context>& cr) {
+  Gtk::Widget* page = notebook_.get_nth_page(notebook_.get_current_page());
+  if (!page) return false;
+  // The page area's frame is one line outside the page; the bar lies just above the frame.
+  const Gtk::Allocation control = notebook_.get_allocation();
+  const Gtk::Allocation area = page->get_allocation();
+  const int left = area.get_x() - control.get_x() - 1;
+  const int top = area.get_y() - control.get_y() - 1;
+  const int width = area.get_width() + 2, height = area.get_height() + 2;
+  DrawStretched(cr, look_.Surface("TabControlBarImage"), left, top - kBarDepth, width, kBarDepth,
+                0, 0);
+  SetSourceColor(cr, look_.Colors().control_border);
+  cr->set_line_width(1.0);
+  cr->rectangle(left + 0.5, top + 0.5, width - 1, height - 1);
+  cr->stroke();
+  return false;
+}
