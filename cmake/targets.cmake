@@ -2,6 +2,11 @@
 # platform interface, the GTK backend, the program's own code and its entry point, the
 # embedded resources and the executable.
 
+# The configure-time settings (build_config.h: the sites' host names, the application id, the
+# resource prefix), in a folder of their own, for the layers that read them.
+add_library(verbolo_build_config INTERFACE)
+target_include_directories(verbolo_build_config INTERFACE ${CMAKE_BINARY_DIR}/generated/config)
+
 # The bottom layer, shared by every backend: the dispatcher and the components it serves, the
 # exceptions and error texts, the layout scaling rule, the skin data reader and the download
 # name rule. Plain C++20: it links no library and sees only its own folder, so a toolkit or
@@ -25,14 +30,31 @@ add_library(verbolo_common STATIC
 verbolo_include_root(verbolo_common PUBLIC platform/common)
 
 # The platform interface: the headers directly in platform/, which name no toolkit. The
-# program's own code is written against them; a backend implements them.
+# program's own code is written against them; a backend implements them. Its include root
+# holds exactly these headers, named one by one, so that a target that sees the interface sees
+# nothing of a backend's folder.
 add_library(verbolo_platform_interface INTERFACE)
-target_include_directories(verbolo_platform_interface INTERFACE ${CMAKE_SOURCE_DIR})
+verbolo_include_root(verbolo_platform_interface INTERFACE
+  platform/application.h
+  platform/browser_control_faults.h
+  platform/controls.h
+  platform/error_report.h
+  platform/form.h
+  platform/page_control.h
+  platform/program_entry.h
+  platform/skin_engine.h
+  platform/skin_engine_settings.h
+  platform/skin_resource.h
+  platform/static_controls.h
+  platform/text_encoding.h
+  platform/web_browser.h
+  platform/window_tree.h)
 target_link_libraries(verbolo_platform_interface INTERFACE verbolo_common)
 
 # The GTK 3 + WebKitGTK backend: application object, loop and hook, forms and controls, error
 # reports, the browser control (browser/) and the skin's drawing and window handling (skin/).
-# The window icon and the built-in skin come from their fragments in cmake/features/.
+# The window icon and the built-in skin come from their fragments in cmake/features/. It sees
+# its own folder, the interface and the common layer.
 add_library(verbolo_gtk STATIC
   platform/gtk/application.cpp
   platform/gtk/browser_control_faults.cpp
@@ -75,13 +97,15 @@ add_library(verbolo_gtk STATIC
   platform/gtk/skin/tab_control_skin.cpp
   platform/gtk/skin/title_bar_accessible.cpp
   platform/gtk/skin/window_commands.cpp)
-target_include_directories(verbolo_gtk PUBLIC ${CMAKE_SOURCE_DIR}
-  PRIVATE ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(verbolo_gtk PUBLIC verbolo_platform_interface PkgConfig::GTKMM
-  PkgConfig::WEBKIT PkgConfig::X11 PkgConfig::GLIB ${CMAKE_DL_LIBS})
+verbolo_include_root(verbolo_gtk PUBLIC platform/gtk)
+# The generated headers of the resource bundles.
+target_include_directories(verbolo_gtk PRIVATE ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(verbolo_gtk PUBLIC verbolo_platform_interface verbolo_build_config
+  PkgConfig::GTKMM PkgConfig::WEBKIT PkgConfig::X11 PkgConfig::GLIB ${CMAKE_DL_LIBS})
 
 # The program's own code: the main window, its tables, the panes' start-up and the
-# context-click filter. It sees the platform interface only.
+# context-click filter. It sees its own folder, the platform interface and the common layer,
+# and links no toolkit: a backend's header, or a toolkit's, fails to compile here.
 add_library(verbolo_ui STATIC
   ui/main_window/about_page.cpp
   ui/main_window/about_page_table.cpp
@@ -90,14 +114,16 @@ add_library(verbolo_ui STATIC
   ui/panes/context_click_filter.cpp
   ui/panes/pane_table.cpp
   ui/panes/start_up_navigation.cpp)
-target_include_directories(verbolo_ui PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(verbolo_ui PUBLIC verbolo_platform_interface)
+verbolo_include_root(verbolo_ui PUBLIC ui)
+target_link_libraries(verbolo_ui PUBLIC verbolo_platform_interface verbolo_build_config)
 
-# The entry point: the program's four requests to the application object.
+# The entry point: the program's four requests to the application object. It sees its own
+# folder and what the program's own code sees.
 add_library(verbolo_app STATIC app/project1.cpp)
+verbolo_include_root(verbolo_app PUBLIC app)
 target_link_libraries(verbolo_app PUBLIC verbolo_ui)
 
-# Layouts and styles compiled into the binary. An OBJECT library, so that the resource
+# The skin's style sheet compiled into the binary. An OBJECT library, so that the resource
 # bundle's registration (a constructor in the generated file) is never dropped by the linker.
 set(VERBOLO_GRESOURCE_XML ${CMAKE_SOURCE_DIR}/resources/verbolo.gresource.xml)
 set(VERBOLO_GRESOURCE_C ${CMAKE_BINARY_DIR}/generated/verbolo_resources.c)
@@ -113,16 +139,23 @@ verbolo_compile_resources(${VERBOLO_GRESOURCE_C} XML ${VERBOLO_GRESOURCE_XML}
 add_library(verbolo_resources OBJECT ${VERBOLO_GRESOURCE_C})
 target_link_libraries(verbolo_resources PRIVATE PkgConfig::GLIB)
 
-# Everything the program is made of but its entry point, for the executable and the in-process
-# tests alike: the program's own code, the backend it runs on and the embedded resources. The
-# program's code comes first on the link line, as it uses the backend.
-add_library(verbolo_program INTERFACE)
-target_link_libraries(verbolo_program INTERFACE verbolo_ui verbolo_gtk verbolo_resources
+# The resource bundles, each object linked into whatever links this.
+add_library(verbolo_embedded_resources INTERFACE)
+target_link_libraries(verbolo_embedded_resources INTERFACE verbolo_resources
   verbolo_skin_resources)
-target_sources(verbolo_program INTERFACE $<TARGET_OBJECTS:verbolo_resources>
+target_sources(verbolo_embedded_resources INTERFACE $<TARGET_OBJECTS:verbolo_resources>
   $<TARGET_OBJECTS:verbolo_skin_resources>)
 
-# The backend's main() runs the entry point.
+# Everything the program is made of but its entry point, for the in-process tests: the
+# program's own code, the backend it runs on and the embedded resources. The program's code
+# comes first on the link line, as it uses the backend.
+add_library(verbolo_program INTERFACE)
+target_link_libraries(verbolo_program INTERFACE verbolo_ui verbolo_gtk
+  verbolo_embedded_resources)
+
+# The backend's main() runs the entry point. It is compiled with the backend's include path
+# alone: LINK_ONLY links the entry point and the program's code without their include roots.
 add_executable(verbolo platform/gtk/program_main.cpp)
-target_link_libraries(verbolo PRIVATE verbolo_app verbolo_program)
+target_link_libraries(verbolo PRIVATE $<LINK_ONLY:verbolo_app> $<LINK_ONLY:verbolo_ui>
+  verbolo_gtk verbolo_embedded_resources)
 install(TARGETS verbolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -13,9 +13,8 @@ add_library(verbolo_icon_format STATIC
   tools/icon/icon_bitmap.cpp
   tools/icon/median_cut.cpp
   tools/icon/rc_template.cpp)
-target_include_directories(verbolo_icon_format PUBLIC ${CMAKE_SOURCE_DIR}
-  ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(verbolo_icon_format PUBLIC PkgConfig::GLIB)
+verbolo_include_root(verbolo_icon_format PUBLIC tools/icon)
+target_link_libraries(verbolo_icon_format PUBLIC verbolo_build_config PkgConfig::GLIB)
 
 add_executable(make_icon tools/icon/make_icon.cpp tools/icon/icon_artwork.cpp)
 target_link_libraries(make_icon PRIVATE verbolo_icon_format PkgConfig::ICON_CAIRO

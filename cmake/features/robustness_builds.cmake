@@ -27,6 +27,6 @@ if(VERBOLO_BUILD_TESTS)
   # verbolo_program with the broken skin in place of the real one.
   add_executable(verbolo_broken_skin platform/gtk/program_main.cpp
     $<TARGET_OBJECTS:verbolo_resources> $<TARGET_OBJECTS:verbolo_broken_skin_resources>)
-  target_link_libraries(verbolo_broken_skin PRIVATE verbolo_app verbolo_ui verbolo_gtk
-    verbolo_resources verbolo_broken_skin_resources)
+  target_link_libraries(verbolo_broken_skin PRIVATE $<LINK_ONLY:verbolo_app>
+    $<LINK_ONLY:verbolo_ui> verbolo_gtk verbolo_resources verbolo_broken_skin_resources)
 endif()
