@@ -8,6 +8,7 @@ add_library(verbolo_core STATIC
   platform/component.cpp
   platform/error_text.cpp
   platform/exceptions.cpp
+  platform/message_box_geometry.cpp
   platform/multi_caster.cpp
   platform/text_encoding.cpp
   ui/main_window/about_page_table.cpp
@@ -37,9 +38,11 @@ add_library(verbolo_platform STATIC
   platform/browser/view_settings.cpp
   platform/browser_control_faults.cpp
   platform/browser_engine.cpp
+  platform/display_resolution.cpp
   platform/error_report.cpp
   platform/event_to_message.cpp
   platform/form.cpp
+  platform/message_box.cpp
   platform/static_controls.cpp
   platform/web_browser.cpp
   platform/widget_tag.cpp
