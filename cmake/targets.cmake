@@ -13,6 +13,7 @@ add_library(verbolo_common STATIC
   platform/common/error_text.cpp
   platform/common/exceptions.cpp
   platform/common/layout_scaling.cpp
+  platform/common/message_box_geometry.cpp
   platform/common/multi_caster.cpp
   platform/common/skin/caption_colors.cpp
   platform/common/skin/skin_bmp.cpp
@@ -54,11 +55,13 @@ add_library(verbolo_platform STATIC
   platform/browser/view_settings.cpp
   platform/browser_control_faults.cpp
   platform/browser_engine.cpp
+  platform/display_resolution.cpp
   platform/error_report.cpp
   platform/event_to_message.cpp
   platform/form.cpp
   platform/lost_display.cpp
   platform/session_manager_client.cpp
+  platform/message_box.cpp
   platform/static_controls.cpp
   platform/web_browser.cpp
   platform/widget_tag.cpp

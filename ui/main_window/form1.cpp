@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/display_resolution.h"
 #include "ui/appearance/skin_resource.h"
 #include "ui/appearance/window_icon.h"
 #include "ui/main_window/about_page.h"

@@ -1,12 +1,9 @@
-// The main window's font and colour, and the display measurements the layout scales by.
+// The main window's font and colour, and the font measurement the layout scales by.
 #pragma once
 
 #include <gtkmm.h>
 
 #include "ui/main_window/form1_properties.h"
-
-// The display's pixels per inch as the toolkit reports it (96 when it reports none).
-int DisplayPixelsPerInch(const Glib::RefPtr<Gdk::Screen>& screen);
 
 // Gives the window named like its layout root (and everything inside it) the stored font at
 // font_pixel_height and the stored colour, above any theme or user style.
