@@ -18,6 +18,7 @@ add_library(verbolo_common STATIC
   platform/common/error_text.cpp
   platform/common/exceptions.cpp
   platform/common/layout_scaling.cpp
+  platform/common/message_box_geometry.cpp
   platform/common/multi_caster.cpp
   platform/common/skin/caption_colors.cpp
   platform/common/skin/skin_bmp.cpp
@@ -60,11 +61,13 @@ add_library(verbolo_gtk STATIC
   platform/gtk/browser_control_faults.cpp
   platform/gtk/code_module.cpp
   platform/gtk/controls.cpp
+  platform/gtk/display_resolution.cpp
   platform/gtk/error_report.cpp
   platform/gtk/event_to_message.cpp
   platform/gtk/form.cpp
   platform/gtk/form_style.cpp
   platform/gtk/lost_display.cpp
+  platform/gtk/message_box.cpp
   platform/gtk/page_control.cpp
   platform/gtk/session_manager_client.cpp
   platform/gtk/static_controls.cpp

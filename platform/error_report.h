@@ -5,9 +5,11 @@
 #include <exception>
 #include <string>
 
-// Shows a modal error box and returns when the user has closed it. Every other visible
-// top-level window is made insensitive while it is up; the window that was active is
-// presented again afterwards.
+// Shows a modal error box (the error icon, the text, one OK button), centred over the active
+// window (else the program's main window, if it shows; else the screen), and returns when the
+// user has closed it. Every other
+// visible top-level window is made insensitive while it is up; the window that was active gets
+// the keyboard focus back where it was.
 void ShowModalErrorBox(const std::string& caption, const std::string& text);
 
 // Closes every error box that is up (used when the session ends).

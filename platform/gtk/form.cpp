@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/gtk/display_resolution.h"
 #include "platform/gtk/form_peer.h"
 #include "platform/gtk/form_style.h"
 #include "platform/gtk/page_control_peer.h"

@@ -1,13 +1,7 @@
 #include "platform/gtk/form_style.h"
 
-#include <cmath>
 #include <sstream>
 #include <stdexcept>
-
-int DisplayPixelsPerInch(const Glib::RefPtr<Gdk::Screen>& screen) {
-  const double resolution = screen ? screen->get_resolution() : -1.0;
-  return resolution > 0 ? static_cast<int>(std::lround(resolution)) : 96;
-}
 
 Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form,
                                                 const FormProperties& properties,

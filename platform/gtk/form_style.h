@@ -1,12 +1,9 @@
-// A form's font and colour, and the display measurements its layout scales by.
+// A form's font and colour, and the font measurement its layout scales by.
 #pragma once
 
 #include <gtkmm.h>
 
 #include "platform/common/form_properties.h"
-
-// The display's pixels per inch as the toolkit reports it (96 when it reports none).
-int DisplayPixelsPerInch(const Glib::RefPtr<Gdk::Screen>& screen);
 
 // Gives the window, found by its name, and everything inside it the stored font at
 // font_pixel_height and the stored colour, above any theme or user style.

@@ -309,7 +309,13 @@ TEST_F(DownloadTest, SavesUnderAPlainNameInTheDownloadFolderOrNotAtAllWhenCancel
   dialog = SaveDialog(session);
   ASSERT_TRUE(dialog);
   x11.Key("Return");
-  PollUntil([&] { return !Files().empty(); }, 20000);
+  // The engine writes into a partial file beside the final one and renames it when done.
+  PollUntil(
+      [&] {
+        const auto files = Files();
+        return files.size() == 1 && files[0].extension() != ".wkdownload";
+      },
+      20000);
   const auto files = Files();
   ASSERT_EQ(files.size(), 1u) << "one file, and only after the user said yes";
   EXPECT_EQ(files[0].parent_path(), fs::path(downloads_)) << files[0];

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/browser_control_faults.h"
 #include "platform/common/error_text.h"
+#include "platform/gtk/message_box.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/test_environment.h"
 #include "ui/panes/pane_table.h"
@@ -79,7 +80,7 @@ bool MenuOpen() {
 
 bool ErrorBoxOpen() {
   for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    if (dynamic_cast<Gtk::MessageDialog*>(window) && window->get_visible()) return true;
+    if (dynamic_cast<MessageBoxDialog*>(window) && window->get_visible()) return true;
   }
   return false;
 }

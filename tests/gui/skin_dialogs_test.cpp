@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/common/message_box_geometry.h"
 #include "platform/gtk/browser/browser_texts.h"
+#include "platform/gtk/display_resolution.h"
+#include "platform/gtk/message_box.h"
 #include "platform/gtk/skin/tab_control_skin.h"
 #include "platform/gtk/widget_tag.h"
 #include "tests/gui/skin_screen.h"
 #include "tests/support/gui_session.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/process_tools.h"
 #include "tests/support/test_environment.h"
 // Xlib comes last: its macros clash with names in the headers above.
@@ -29,45 +33,9 @@ using verbolo::gtk::WidgetOf;
 
 constexpr Pixel kFormBackground{0xF1, 0xF1, 0xF1};
 
-// Runs its steps from a timeout source, one after the other (a step returns true when it is
-// done), so that they go on inside a modal dialog's own loop. Past the deadline every open
-// message dialog is answered, so the modal loop always ends.
-class ModalScript {
- public:
-  ModalScript(std::vector<std::function<bool()>> steps, int timeout_ms)
-      : steps_(std::move(steps)), deadline_(Deadline(timeout_ms)) {
-    source_ = g_timeout_add(30, &ModalScript::Tick, this);
-  }
-  ~ModalScript() { g_source_remove(source_); }
-  bool Finished() const { return next_ == steps_.size(); }
-  bool TimedOut() const { return timed_out_; }
-  std::size_t StepsDone() const { return next_; }
-
- private:
-  static gboolean Tick(gpointer self) {
-    auto* script = static_cast<ModalScript*>(self);
-    if (script->Finished()) return G_SOURCE_CONTINUE;
-    if (MillisecondsLeft(script->deadline_) == 0) {
-      script->timed_out_ = true;
-      for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-        if (auto* box = dynamic_cast<Gtk::MessageDialog*>(window)) box->response(Gtk::RESPONSE_OK);
-      }
-      return G_SOURCE_CONTINUE;
-    }
-    if (script->steps_[script->next_]()) ++script->next_;
-    return G_SOURCE_CONTINUE;
-  }
-
-  std::vector<std::function<bool()>> steps_;
-  TestClock::time_point deadline_;
-  std::size_t next_ = 0;
-  bool timed_out_ = false;
-  guint source_ = 0;
-};
-
-Gtk::MessageDialog* OpenMessageDialog(const std::string& title) {
+MessageBoxDialog* OpenMessageBox(const std::string& title) {
   for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    auto* box = dynamic_cast<Gtk::MessageDialog*>(window);
+    auto* box = dynamic_cast<MessageBoxDialog*>(window);
     if (box && box->get_mapped() && box->get_title() == title) return box;
   }
   return nullptr;
@@ -157,7 +125,7 @@ TEST_F(SkinDialogsTest, DefaultErrorReportIsSkinnedAndItsCloseButtonGivesCancel)
   const std::string title = Application->Title();
   const SkinImage& buttons = engine_peer().Look().Data().Image("ButtonImage");
   const SkinImage normal = buttons.Cell(1), hot = buttons.Cell(2);
-  Gtk::MessageDialog* box = nullptr;
+  MessageBoxDialog* box = nullptr;
   Gtk::Button* ok = nullptr;
   std::vector<int> responses;
   std::string why;
@@ -165,7 +133,7 @@ TEST_F(SkinDialogsTest, DefaultErrorReportIsSkinnedAndItsCloseButtonGivesCancel)
   ModalScript script(
       {
           [&] {
-            box = OpenMessageDialog(title);
+            box = OpenMessageBox(title);
             return box && PumpUntilPixel(x11, ScreenOrigin(*box).first + 2,
                                          ScreenOrigin(*box).second + 30, kFormBackground, 0, 0);
           },
@@ -199,7 +167,7 @@ TEST_F(SkinDialogsTest, DefaultErrorReportIsSkinnedAndItsCloseButtonGivesCancel)
   EXPECT_TRUE(checked);
   ASSERT_EQ(responses.size(), 1u);
   EXPECT_EQ(responses[0], Gtk::RESPONSE_CANCEL);
-  EXPECT_TRUE(PumpUntil([&] { return !OpenMessageDialog(title); }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return !OpenMessageBox(title); }, 3000));
   EXPECT_NE(hot.argb, normal.argb) << "the two cells differ, so the hover check means something";
 }
 
@@ -208,16 +176,21 @@ TEST_F(SkinDialogsTest, APagesAlertArrivesInASkinnedDialog) {
       "http://www.verbolo.com/verbolo/",
       PageSpec{.body = "<html><body><script>alert('来自网页');</script></body></html>"});
   form()->WebBrowser2->Navigate(u"http://www.verbolo.com/verbolo/");
-  Gtk::MessageDialog* alert = nullptr;
+  MessageBoxDialog* alert = nullptr;
   ASSERT_TRUE(PumpUntil(
-      [&] { return (alert = OpenMessageDialog(browser_texts::kScriptDialogTitle)) != nullptr; },
+      [&] { return (alert = OpenMessageBox(browser_texts::kScriptDialogTitle)) != nullptr; },
       30000));
-  EXPECT_EQ(alert->property_text().get_value(), "来自网页");
+  EXPECT_EQ(alert->Text(), "来自网页");
   const auto [x, y] = ScreenOrigin(*alert);
   ASSERT_TRUE(PumpUntilPixel(x11, x + 2, y + 30, kFormBackground, 0, 3000));
   ExpectSkinnedDialog(*alert);
   Gtk::Button* ok = FirstActionButton(*alert);
   ASSERT_NE(ok, nullptr);
+  // A message box like the error report: its icon, and a push button of the standard size.
+  EXPECT_EQ(alert->IconKind(), MessageBoxIcon::Warning);
+  const int ppi = DisplayPixelsPerInch(alert->get_screen());
+  EXPECT_EQ(ok->get_allocated_width(), ScaledToDisplay(kMessageBoxMeasures.button_width, ppi));
+  EXPECT_EQ(ok->get_allocated_height(), ScaledToDisplay(kMessageBoxMeasures.button_height, ppi));
   std::string why;
   EXPECT_TRUE(PumpUntil(
       [&] {
@@ -230,8 +203,7 @@ TEST_F(SkinDialogsTest, APagesAlertArrivesInASkinnedDialog) {
   const Gdk::Rectangle r = *bar.ButtonRect(TitleButton::Close);
   const auto [bx, by] = ScreenOrigin(bar);
   x11.Click(1, bx + r.get_x() + 8, by + r.get_y() + 8);
-  EXPECT_TRUE(
-      PumpUntil([&] { return !OpenMessageDialog(browser_texts::kScriptDialogTitle); }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return !OpenMessageBox(browser_texts::kScriptDialogTitle); }, 5000));
 }
 
 TEST_F(SkinDialogsTest, AWindowTaggedWithDisabledTagKeepsItsOrdinaryLook) {

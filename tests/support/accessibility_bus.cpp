@@ -78,28 +78,12 @@ AccessibilityBus::AccessibilityBus() {
                                          {"XDG_RUNTIME_DIR", runtime},
                                          {"DISPLAY", ""},
                                          {"AT_SPI_BUS_ADDRESS", ""},
-                                         {"DBUS_SESSION_BUS_ADDRESS", ""}};
+                                         {"DBUS_SESSION_BUS_ADDRESS", session_.Address()}};
   try {
-    const std::string session_socket = home_.Path() + "/session-bus";
-    session_address_ = "unix:path=" + session_socket;
-    const std::string session_err = home_.Path() + "/session-bus.err";
-    session_pid_ = SpawnProcess({"dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                 "--nosyslog", "--address=" + session_address_},
-                                env, "/dev/null", session_err);
     std::string why;
-    Connection session(nullptr, &g_object_unref);
-    const bool connected = PollUntil(
-        [&] {
-          ThrowIfEnded(session_pid_, "dbus-daemon (is the dbus-daemon package installed?)",
-                       session_err);
-          if (!std::filesystem::exists(session_socket)) return false;
-          session = Connect(session_address_, why);
-          return session != nullptr;
-        },
-        10000);
-    if (!connected) throw std::runtime_error("The session bus does not answer: " + why);
+    const Connection session = Connect(session_.Address(), why);
+    if (!session) throw std::runtime_error("The session bus does not answer: " + why);
 
-    env["DBUS_SESSION_BUS_ADDRESS"] = session_address_;
     const std::string launcher_err = home_.Path() + "/launcher.err";
     launcher_pid_ =
         SpawnProcess({kLauncher, "--launch-immediately"}, env, "/dev/null", launcher_err);
@@ -147,7 +131,7 @@ AccessibilityBus::AccessibilityBus() {
 AccessibilityBus::~AccessibilityBus() { Stop(); }
 
 std::map<std::string, std::string> AccessibilityBus::ProgramEnvironment() const {
-  return {{"DBUS_SESSION_BUS_ADDRESS", session_address_},
+  return {{"DBUS_SESSION_BUS_ADDRESS", session_.Address()},
           {"NO_AT_BRIDGE", ""},
           {"GTK_A11Y", ""},
           {"AT_SPI_BUS_ADDRESS", ""}};
@@ -155,7 +139,7 @@ std::map<std::string, std::string> AccessibilityBus::ProgramEnvironment() const 
 
 std::vector<pid_t> AccessibilityBus::Processes() const {
   std::set<pid_t> found;
-  for (pid_t root : {session_pid_, launcher_pid_, registry_pid_}) {
+  for (pid_t root : {session_.Pid(), launcher_pid_, registry_pid_}) {
     if (root <= 0) continue;
     if (ProcessAlive(root)) found.insert(root);
     for (pid_t child : DescendantsOf(root)) found.insert(child);
@@ -164,10 +148,11 @@ std::vector<pid_t> AccessibilityBus::Processes() const {
 }
 
 void AccessibilityBus::Stop() {
-  const std::vector<pid_t> started = Processes();
+  // The session bus itself goes with its own object, after this one.
+  std::vector<pid_t> started = Processes();
+  std::erase(started, session_.Pid());
   if (registry_pid_ > 0 && ProcessAlive(registry_pid_)) kill(registry_pid_, SIGTERM);
   StopProcess(launcher_pid_, 3000);  // with it goes the accessibility bus
-  StopProcess(session_pid_, 3000);
   for (pid_t pid : started) {
     if (ProcessAlive(pid)) kill(pid, SIGKILL);
   }
@@ -182,5 +167,5 @@ void AccessibilityBus::Stop() {
         return all_gone;
       },
       5000);
-  launcher_pid_ = session_pid_ = registry_pid_ = -1;
+  launcher_pid_ = registry_pid_ = -1;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/private_session_bus.h"
 #include "tests/support/temporary_directory.h"
 
 class AccessibilityBus {
@@ -21,7 +22,7 @@ class AccessibilityBus {
   AccessibilityBus(const AccessibilityBus&) = delete;
   AccessibilityBus& operator=(const AccessibilityBus&) = delete;
 
-  const std::string& SessionAddress() const { return session_address_; }
+  const std::string& SessionAddress() const { return session_.Address(); }
   const std::string& AccessibilityAddress() const { return accessibility_address_; }
 
   // The variables that point a program at this session bus, with those that would switch its
@@ -37,11 +38,10 @@ class AccessibilityBus {
   void Stop();
 
   TemporaryDirectory home_{"verbolo-a11y"};
-  pid_t session_pid_ = -1;
+  PrivateSessionBus session_;
   pid_t launcher_pid_ = -1;
   // Started by the accessibility bus, but no descendant of it once started: it is found by the
   // name it holds on the bus.
   pid_t registry_pid_ = -1;
-  std::string session_address_;
   std::string accessibility_address_;
 };

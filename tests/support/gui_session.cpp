@@ -5,6 +5,7 @@
 
 #include "app/application_title.h"
 #include "platform/application.h"
+#include "platform/gtk/message_box.h"
 #include "platform/text_encoding.h"
 #include "tests/support/process_tools.h"
 // Xlib comes last: its macros clash with names in the headers above.
@@ -64,22 +65,21 @@ ErrorBoxWatcher::~ErrorBoxWatcher() { g_source_remove(source_); }
 gboolean ErrorBoxWatcher::Check(gpointer self) {
   auto* watcher = static_cast<ErrorBoxWatcher*>(self);
   for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    auto* box = dynamic_cast<Gtk::MessageDialog*>(window);
+    auto* box = dynamic_cast<MessageBoxDialog*>(window);
     if (!box || !box->get_mapped()) continue;
     SeenErrorBox seen;
     seen.caption = box->get_title();
-    seen.text = box->property_text().get_value();
+    seen.text = box->Text();
     seen.main_window_was_visible = Form1 && verbolo::gtk::WidgetOf(*Form1).get_visible();
     for (Gtk::Window* other : Gtk::Window::list_toplevels()) {
       if (other != box && other->get_visible() && other->get_sensitive()) {
         seen.other_windows_disabled = false;
       }
     }
+    seen.has_error_icon = box->Icon().property_icon_name().get_value() == "dialog-error";
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    auto* image = dynamic_cast<Gtk::Image*>(box->get_image());
-    G_GNUC_END_IGNORE_DEPRECATIONS
-    seen.has_error_icon = image && image->property_icon_name().get_value() == "dialog-error";
     seen.buttons = static_cast<int>(box->get_action_area()->get_children().size());
+    G_GNUC_END_IGNORE_DEPRECATIONS
     watcher->seen_.push_back(seen);
     box->response(Gtk::RESPONSE_OK);
   }

@@ -19,6 +19,8 @@ class PrivateSessionBus {
 
   // The value for DBUS_SESSION_BUS_ADDRESS.
   const std::string& Address() const { return address_; }
+  // The daemon's process.
+  pid_t Pid() const { return pid_; }
 
  private:
   TemporaryDirectory folder_{"verbolo-bus"};

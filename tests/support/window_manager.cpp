@@ -4,6 +4,26 @@
 #include "tests/support/process_tools.h"
 #include "tests/support/test_environment.h"
 
+namespace {
+// Whether the window manager takes a new window and shows it. Openbox names itself on the root
+// window before it has finished starting, and a window mapped in that while may be left
+// unmapped for good; a window shown once it answers is handled as usual.
+bool ManagesANewWindow(X11Client& x11) {
+  ::Display* display = x11.Raw();
+  XSetWindowAttributes attributes{};
+  const Window probe = XCreateWindow(display, x11.Root(), 0, 0, 10, 10, 0, CopyFromParent,
+                                     InputOutput, CopyFromParent, 0, &attributes);
+  XMapWindow(display, probe);
+  x11.Sync();
+  const bool shown = PollUntil(
+      [&] { return x11.Viewable(probe) && !x11.CardinalProperty(probe, "WM_STATE").empty(); },
+      1000);
+  XDestroyWindow(display, probe);
+  x11.Sync();
+  return shown;
+}
+}  // namespace
+
 WindowManager::WindowManager(X11Client& x11) {
   pid_ = SpawnProcess({"openbox", "--sm-disable"},
                       {{"DISPLAY", TestEnvironment::Get().Display()}, {"HOME", home_.Path()}},
@@ -13,6 +33,10 @@ WindowManager::WindowManager(X11Client& x11) {
           10000)) {
     StopProcess(pid_, 3000);
     throw std::runtime_error("openbox did not start");
+  }
+  if (!PollUntil([&] { return ManagesANewWindow(x11); }, 10000, 0)) {
+    StopProcess(pid_, 3000);
+    throw std::runtime_error("openbox started but does not show new windows");
   }
 }
 

@@ -13,7 +13,8 @@
 
 class WindowManager {
  public:
-  // Starts openbox and waits until it manages the display; throws if it does not.
+  // Starts openbox and waits until it manages the display and shows a new window; throws if it
+  // does not.
   explicit WindowManager(X11Client& x11);
   ~WindowManager();
   WindowManager(const WindowManager&) = delete;

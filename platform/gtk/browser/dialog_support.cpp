@@ -2,6 +2,7 @@
 #include "platform/gtk/browser/dialog_support.h"
 
 #include "platform/application.h"
+#include "platform/gtk/message_box.h"
 
 Gtk::Window* WindowOf(WebKitWebView* view) {
   if (!view) return nullptr;
@@ -48,8 +49,8 @@ void RunGuarded(const std::function<void()>& work) {
 }
 
 void ShowFailure(WebKitWebView* view, const std::string& title, const std::string& text) {
-  auto box =
-      std::make_unique<Gtk::MessageDialog>(text, false, Gtk::MESSAGE_ERROR, Gtk::BUTTONS_OK, false);
-  box->set_title(title);
+  auto box = std::make_unique<MessageBoxDialog>(title, text, MessageBoxIcon::Error);
+  box->add_button(OkButtonCaption(), Gtk::RESPONSE_OK);
+  box->set_default_response(Gtk::RESPONSE_OK);
   ShowDialog(std::move(box), view, [](int) {});
 }

@@ -6,6 +6,7 @@
 #include "platform/common/download_name.h"
 #include "platform/gtk/browser/browser_texts.h"
 #include "platform/gtk/browser/dialog_support.h"
+#include "platform/gtk/message_box.h"
 
 namespace {
 // The user's download folder, or the home folder when there is none.
@@ -51,12 +52,11 @@ std::string NameOf(WebKitDownload* download) {
 // Our own question instead of the chooser's: it is a window of its own that takes the focus
 // and the skin like every other, and it names the file in the program's words.
 Gtk::FileChooserConfirmation ConfirmReplace(Gtk::FileChooserDialog& chooser) {
-  Gtk::MessageDialog question(
-      chooser,
-      Glib::ustring::compose(browser_texts::kReplaceQuestion,
-                             Glib::path_get_basename(chooser.get_filename())),
-      false, Gtk::MESSAGE_WARNING, Gtk::BUTTONS_NONE, true);
-  question.set_title(browser_texts::kReplaceTitle);
+  MessageBoxDialog question(browser_texts::kReplaceTitle,
+                            Glib::ustring::compose(browser_texts::kReplaceQuestion,
+                                                   Glib::path_get_basename(chooser.get_filename())),
+                            MessageBoxIcon::Warning, &chooser);
+  question.set_modal(true);
   question.add_button(browser_texts::kCancel, Gtk::RESPONSE_CANCEL);
   question.add_button(browser_texts::kReplace, Gtk::RESPONSE_ACCEPT);
   question.set_default_response(Gtk::RESPONSE_CANCEL);

@@ -5,6 +5,7 @@
 
 #include "platform/gtk/browser/browser_texts.h"
 #include "platform/gtk/browser/dialog_support.h"
+#include "platform/gtk/message_box.h"
 
 namespace {
 std::string SiteOf(WebKitWebView* view) {
@@ -19,11 +20,11 @@ std::string SiteOf(WebKitWebView* view) {
 }
 
 void Ask(WebKitWebView* view, WebKitPermissionRequest* request) {
-  auto box = std::make_unique<Gtk::MessageDialog>(
+  auto box = std::make_unique<MessageBoxDialog>(
+      browser_texts::kPermissionTitle,
       Glib::ustring::compose(browser_texts::kPermissionQuestion, SiteOf(view),
                              PermissionDescription(request)),
-      false, Gtk::MESSAGE_QUESTION, Gtk::BUTTONS_NONE, false);
-  box->set_title(browser_texts::kPermissionTitle);
+      MessageBoxIcon::Question);
   box->add_button(browser_texts::kDeny, Gtk::RESPONSE_REJECT);
   box->add_button(browser_texts::kAllow, Gtk::RESPONSE_ACCEPT);
   box->set_default_response(Gtk::RESPONSE_REJECT);

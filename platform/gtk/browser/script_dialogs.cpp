@@ -6,6 +6,7 @@
 
 #include "platform/gtk/browser/browser_texts.h"
 #include "platform/gtk/browser/dialog_support.h"
+#include "platform/gtk/message_box.h"
 
 namespace {
 struct DialogRef {
@@ -17,19 +18,18 @@ struct DialogRef {
   WebKitScriptDialog* dialog;
 };
 
-std::unique_ptr<Gtk::MessageDialog> MessageBox(const char* text, Gtk::MessageType type) {
-  auto box = std::make_unique<Gtk::MessageDialog>(text, false, type, Gtk::BUTTONS_NONE, false);
-  box->set_title(browser_texts::kScriptDialogTitle);
-  return box;
+std::unique_ptr<MessageBoxDialog> MessageBox(const char* text, MessageBoxIcon icon) {
+  return std::make_unique<MessageBoxDialog>(browser_texts::kScriptDialogTitle, text ? text : "",
+                                            icon);
 }
 
 std::unique_ptr<Gtk::Dialog> PromptBox(const char* text, const char* value, Gtk::Entry*& entry) {
-  auto box = MessageBox(text, Gtk::MESSAGE_QUESTION);
+  auto box = MessageBox(text, MessageBoxIcon::Question);
   entry = Gtk::make_managed<Gtk::Entry>();
   entry->set_text(value ? value : "");
   // Enter answers OK straight away, whichever button the window's default is.
   entry->signal_activate().connect([dialog = box.get()] { dialog->response(Gtk::RESPONSE_OK); });
-  box->get_message_area()->pack_start(*entry, Gtk::PACK_SHRINK);
+  box->AddBelowText(*entry);
   entry->grab_focus();  // the user types the answer at once
   return box;
 }
@@ -39,13 +39,13 @@ void Show(WebKitWebView* view, WebKitScriptDialog* script_dialog) {
   const char* text = webkit_script_dialog_get_message(script_dialog);
   switch (webkit_script_dialog_get_dialog_type(script_dialog)) {
     case WEBKIT_SCRIPT_DIALOG_ALERT: {
-      auto box = MessageBox(text, Gtk::MESSAGE_WARNING);
+      auto box = MessageBox(text, MessageBoxIcon::Warning);
       box->add_button(browser_texts::kOk, Gtk::RESPONSE_OK);
       ShowDialog(std::move(box), view, [held](int) {});
       return;
     }
     case WEBKIT_SCRIPT_DIALOG_CONFIRM: {
-      auto box = MessageBox(text, Gtk::MESSAGE_QUESTION);
+      auto box = MessageBox(text, MessageBoxIcon::Question);
       box->add_button(browser_texts::kOk, Gtk::RESPONSE_OK);
       box->add_button(browser_texts::kCancel, Gtk::RESPONSE_CANCEL);
       box->set_default_response(Gtk::RESPONSE_OK);
@@ -70,7 +70,7 @@ void Show(WebKitWebView* view, WebKitScriptDialog* script_dialog) {
       return;
     }
     case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM: {
-      auto box = MessageBox(browser_texts::kLeavePageQuestion, Gtk::MESSAGE_QUESTION);
+      auto box = MessageBox(browser_texts::kLeavePageQuestion, MessageBoxIcon::Question);
       box->add_button(browser_texts::kLeavePage, Gtk::RESPONSE_ACCEPT);
       box->add_button(browser_texts::kStayOnPage, Gtk::RESPONSE_REJECT);
       // As in other browsers, Enter leaves and Escape (closing the question) stays.

@@ -25,7 +25,8 @@ TSkinTitleBar::TSkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowBu
              Gdk::LEAVE_NOTIFY_MASK);
   // The message hook numbers this bar's mouse messages as non-client ones.
   g_object_set_data(G_OBJECT(gobj()), "verbolo-non-client", GINT_TO_POINTER(1));
-  window_.property_title().signal_changed().connect([this] { queue_draw(); });
+  // A new caption may want another width.
+  window_.property_title().signal_changed().connect([this] { queue_resize(); });
   window_.property_is_active().signal_changed().connect([this] { queue_draw(); });
   window_.signal_window_state_event().connect(
       [this](GdkEventWindowState*) {
@@ -93,6 +94,29 @@ int TSkinTitleBar::CaptionLeft() const {
                      : look_.Metrics().caption_left_without_icon;
 }
 
+Glib::RefPtr<Pango::Layout> TSkinTitleBar::CaptionLayout() const {
+  // The caption font: the interface font, bold. Laying text out changes nothing of the bar,
+  // though the toolkit's calls for it are not const.
+  auto& self = const_cast<TSkinTitleBar&>(*this);
+  auto layout = self.create_pango_layout(window_.get_title());
+  Pango::FontDescription font = self.get_pango_context()->get_font_description();
+  font.set_weight(Pango::WEIGHT_BOLD);
+  layout->set_font_description(font);
+  return layout;
+}
+
+void TSkinTitleBar::get_preferred_width_vfunc(int& minimum, int& natural) const {
+  const SkinMetrics& m = look_.Metrics();
+  int text_width = 0, text_height = 0;
+  CaptionLayout()->get_pixel_size(text_width, text_height);
+  const int buttons = static_cast<int>(Slots().size());
+  // As drawn: the caption stops 2 pixels short of the leftmost button.
+  const int button_row =
+      buttons == 0 ? 0 : buttons * m.button_size + (buttons - 1) * m.button_gap + 2;
+  minimum = 0;
+  natural = CaptionLeft() + text_width + button_row + m.button_right_inset;
+}
+
 bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const int width = get_allocated_width();
   const int height = look_.Metrics().title_bar_height;
@@ -112,11 +136,7 @@ bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
     cr->paint();
   }
 
-  // The caption in the caption font: the interface font, bold.
-  auto layout = create_pango_layout(window_.get_title());
-  Pango::FontDescription font = get_pango_context()->get_font_description();
-  font.set_weight(Pango::WEIGHT_BOLD);
-  layout->set_font_description(font);
+  auto layout = CaptionLayout();
   int text_width = 0, text_height = 0;
   layout->get_pixel_size(text_width, text_height);
   const SkinMetrics& m = look_.Metrics();

@@ -31,6 +31,9 @@ class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
   const WindowButtons& Buttons() const { return buttons_; }
 
  protected:
+  // Asks for no width of its own, but would like the caption to fit: a dialog box sized to its
+  // content grows to show its caption whole.
+  void get_preferred_width_vfunc(int& minimum, int& natural) const override;
   bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
   bool on_button_press_event(GdkEventButton* event) override;
   bool on_button_release_event(GdkEventButton* event) override;
@@ -46,6 +49,7 @@ class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
   std::optional<ButtonSlot> SlotAt(int x, int y) const;
   TitleButton Face(const ButtonSlot& slot) const;  // maximize or restore, as the window is
   Glib::RefPtr<Gdk::Pixbuf> Icon() const;
+  Glib::RefPtr<Pango::Layout> CaptionLayout() const;
   void OpenMenuFromIcon(GdkEventButton* press);
 
   Gtk::Window& window_;

@@ -1,0 +1,8 @@
+#include "platform/gtk/display_resolution.h"
+
+#include <cmath>
+
+int DisplayPixelsPerInch(const Glib::RefPtr<Gdk::Screen>& screen) {
+  const double resolution = screen ? screen->get_resolution() : -1.0;
+  return resolution > 0 ? static_cast<int>(std::lround(resolution)) : 96;
+}
