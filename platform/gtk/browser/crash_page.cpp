@@ -34,7 +34,8 @@ std::string StoppedPageHtml(const std::string& uri, WebKitWebProcessTerminationR
       "h1{font-size:20px}a{font-size:16px}</style></head><body><h1>" +
       kStoppedTitle + "</h1><p>" + why + "</p>";
   if (Reloadable(uri)) {
-    html += "<p><a id=\"load-again\" href=\"" + Glib::Markup::escape_text(uri).raw() + "\">" + kLoadAgain + "</a></p>";
+    html += "<p><a id=\"load-again\" href=\"" + Glib::Markup::escape_text(uri).raw() + "\">" +
+            kLoadAgain + "</a></p>";
   }
   return html + "</body></html>";
 }
