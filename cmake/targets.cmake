@@ -71,6 +71,7 @@ add_library(verbolo_gtk STATIC
   platform/gtk/page_control.cpp
   platform/gtk/session_manager_client.cpp
   platform/gtk/static_controls.cpp
+  platform/gtk/style_sheet.cpp
   platform/gtk/text_encoding.cpp
   platform/gtk/web_browser.cpp
   platform/gtk/widget_tag.cpp

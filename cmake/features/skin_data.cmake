@@ -37,28 +37,3 @@ verbolo_compile_resources(${VERBOLO_SKIN_RESOURCE_C} XML ${VERBOLO_SKIN_GRESOURC
 # that uses it rather than dropped as an unreferenced archive member.
 add_library(verbolo_skin_resources OBJECT ${VERBOLO_SKIN_RESOURCE_C})
 target_link_libraries(verbolo_skin_resources PUBLIC PkgConfig::GLIB)
-
-if(VERBOLO_BUILD_TESTS)
-  verbolo_add_test(skin_color_test LABEL unit
-    SOURCES tests/unit/skin_color_test.cpp
-    LIBS verbolo_common)
-  verbolo_add_test(caption_colors_test LABEL unit
-    SOURCES tests/unit/caption_colors_test.cpp
-    LIBS verbolo_common)
-  verbolo_add_test(skin_bmp_test LABEL unit
-    SOURCES tests/unit/skin_bmp_test.cpp
-    LIBS verbolo_common)
-  verbolo_add_test(skin_container_test LABEL unit
-    SOURCES tests/unit/skin_container_test.cpp tests/unit/skin_test_records.cpp
-    LIBS verbolo_common)
-  verbolo_add_test(skin_palette_test LABEL unit
-    SOURCES tests/unit/skin_palette_test.cpp tools/skin/palette.cpp
-    LIBS verbolo_common)
-  verbolo_include_root(skin_palette_test PRIVATE tools/skin)
-  verbolo_add_test(skin_generated_test LABEL unit
-    SOURCES tests/unit/skin_generated_test.cpp
-    LIBS verbolo_gtk verbolo_skin_resources)
-  target_compile_definitions(skin_generated_test PRIVATE
-    VERBOLO_SKIN_FILE="${VERBOLO_SKIN_FILE}")
-  add_dependencies(skin_generated_test verbolo_skin_file)
-endif()

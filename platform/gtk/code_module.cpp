@@ -1,48 +1,26 @@
 #include "platform/gtk/code_module.h"
 
-#include <link.h>
+#include <dlfcn.h>
 
 #include <cerrno>
 #include <cstring>
 
 namespace {
-struct Search {
-  std::uintptr_t address = 0;
-  bool found = false;
-  std::string path;
-  std::uintptr_t base = 0;
-};
-
-int VisitModule(dl_phdr_info* info, size_t, void* data) {
-  auto* search = static_cast<Search*>(data);
-  for (int i = 0; i < info->dlpi_phnum; ++i) {
-    const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-    if (segment.p_type != PT_LOAD) continue;
-    const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
-    if (search->address >= start && search->address < start + segment.p_memsz) {
-      search->found = true;
-      search->path = info->dlpi_name ? info->dlpi_name : "";
-      search->base = info->dlpi_addr;
-      return 1;
-    }
-  }
-  return 0;
-}
-
-std::string FileName(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+std::string FileName(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
 }
 }  // namespace
 
 CodeLocation LocateCode(const void* address) {
-  Search search;
-  search.address = reinterpret_cast<std::uintptr_t>(address);
-  if (address) dl_iterate_phdr(VisitModule, &search);
   CodeLocation location;
-  // The executable is listed with an empty name.
-  location.module_name =
-      search.path.empty() ? std::string(program_invocation_short_name) : FileName(search.path);
-  if (search.found) location.offset = search.address - search.base;
+  // The executable's own name, for an address outside every module and when the loader knows
+  // the executable by no file name.
+  location.module_name = program_invocation_short_name;
+  Dl_info info{};
+  if (!address || dladdr(address, &info) == 0) return location;
+  if (info.dli_fname && *info.dli_fname) location.module_name = FileName(info.dli_fname);
+  location.offset =
+      reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
   return location;
 }

@@ -3,8 +3,9 @@
 #include <sstream>
 #include <stdexcept>
 
-Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form,
-                                                const FormProperties& properties,
+#include "platform/gtk/style_sheet.h"
+
+Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form, const FormProperties& properties,
                                                 int font_pixel_height) {
   // The font is a Western user-interface face; Chinese glyphs come from the system's
   // fallback. Sans-serif stands in where the stored face is not installed.
@@ -14,10 +15,8 @@ Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form,
       << int(properties.Color.red) << "," << int(properties.Color.green) << ","
       << int(properties.Color.blue) << "); }";
   auto provider = Gtk::CssProvider::create();
-  try {
-    provider->load_from_data(css.str());
-  } catch (const Glib::Error& error) {
-    throw std::runtime_error("The window style does not parse: " + error.what());
+  if (const auto error = LoadStyleSheet(provider, {{"the window style", css.str()}})) {
+    throw std::runtime_error("The window style does not parse: " + *error);
   }
   Gtk::StyleContext::add_provider_for_screen(form.get_screen(), provider,
                                              GTK_STYLE_PROVIDER_PRIORITY_USER + 1);

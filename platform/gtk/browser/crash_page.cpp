@@ -1,19 +1,12 @@
 // The stopped-page notice.
 #include "platform/gtk/browser/crash_page.h"
 
-#include <glib.h>
+#include <glibmm/markup.h>
 
 #include "platform/gtk/browser/browser_texts.h"
 #include "platform/gtk/browser/dialog_support.h"
 
 namespace {
-std::string Escaped(const std::string& text) {
-  gchar* escaped = g_markup_escape_text(text.c_str(), -1);
-  std::string result = escaped;
-  g_free(escaped);
-  return result;
-}
-
 // Only an address the user could have opened is offered to load again.
 bool Reloadable(const std::string& uri) {
   return uri.rfind("http://", 0) == 0 || uri.rfind("https://", 0) == 0;
@@ -41,7 +34,8 @@ std::string StoppedPageHtml(const std::string& uri, WebKitWebProcessTerminationR
       "h1{font-size:20px}a{font-size:16px}</style></head><body><h1>" +
       kStoppedTitle + "</h1><p>" + why + "</p>";
   if (Reloadable(uri)) {
-    html += "<p><a id=\"load-again\" href=\"" + Escaped(uri) + "\">" + kLoadAgain + "</a></p>";
+    html += "<p><a id=\"load-again\" href=\"" + Glib::Markup::escape_text(uri).raw() + "\">" +
+            kLoadAgain + "</a></p>";
   }
   return html + "</body></html>";
 }

@@ -6,9 +6,11 @@
 
 #include "build_config.h"
 #include "platform/application.h"
+#include "platform/common/skin/skin_data_error.h"
 #include "platform/gtk/form_peer.h"
 #include "platform/gtk/skin/skin_engine_peer.h"
 #include "platform/gtk/static_controls_peer.h"
+#include "platform/gtk/style_sheet.h"
 #include "platform/gtk/widget_tag.h"
 
 using verbolo::gtk::FormWindow;
@@ -104,17 +106,16 @@ const SkinLook& TsuiSkinEngine::Peer::Look() const {
 }
 
 void TsuiSkinEngine::Peer::InstallStyle() {
-  auto css = SkinColorDefinitions(look_->Colors());
-  const auto sheet = Gio::Resource::lookup_data_global(
-      std::string(verbolo::build_config::kResourcePrefix) + "/ui/skin.css");
+  const std::string sheet_path =
+      std::string(verbolo::build_config::kResourcePrefix) + "/ui/skin.css";
+  const auto sheet = Gio::Resource::lookup_data_global(sheet_path);
   gsize size = 0;
   const auto* text = static_cast<const char*>(sheet->get_data(size));
-  css.append(text, size);
   const Glib::RefPtr<Gtk::CssProvider> provider = style_ ? style_ : Gtk::CssProvider::create();
-  try {
-    provider->load_from_data(css);
-  } catch (const Glib::Error& error) {
-    throw std::runtime_error("The skin's style sheet does not parse: " + error.what());
+  if (const auto error =
+          LoadStyleSheet(provider, {{"the skin's colours", SkinColorDefinitions(look_->Colors())},
+                                    {sheet_path, std::string(text, size)}})) {
+    throw ESkinDataError("The skin's style sheet does not parse: " + *error);
   }
   // Added once it holds the sheet: every widget of the screen is restyled once, not twice.
   // Above the user's own style sheet, so it cannot half-override the skin.
