@@ -30,9 +30,11 @@ add_library(verbolo_platform STATIC
   platform/browser/downloads.cpp
   platform/browser/file_chooser.cpp
   platform/browser/find_dialog.cpp
+  platform/browser/graphics_probe.cpp
   platform/browser/new_window.cpp
   platform/browser/page_commands.cpp
   platform/browser/permission_requests.cpp
+  platform/browser/rendering_policy.cpp
   platform/browser/script_dialogs.cpp
   platform/browser/view_settings.cpp
   platform/browser_control_faults.cpp

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/browser/downloads.h"
+#include "platform/browser/graphics_probe.h"
 #include "platform/browser/view_settings.h"
 
 namespace {
@@ -16,6 +17,21 @@ std::string UserFolder(const char* base) {
                                                  g_free);
   return path.get();
 }
+
+// Decided before the first view exists, since the engine's processes take the rendering policy
+// and the scroll bars' kind from the settings at hand when they start.
+RenderingChoice ChooseRenderingForThisDisplay() {
+  const RenderingChoice choice =
+      ChooseRendering(ProbeDisplay(gdk_display_get_default()), ReadRenderingOverrides());
+  if (!choice.note.empty()) g_printerr("Verbolo: %s\n", choice.note.c_str());
+  if (!choice.composited) {
+    // Overlay scroll bars fade out a second or two after a page loads and after every scroll;
+    // painted by the CPU, each step of the fade repaints the page in its process and in the
+    // window (some 150 ms of CPU time in each). Classic scroll bars stay put and cost nothing.
+    g_object_set(gtk_settings_get_default(), "gtk-overlay-scrolling", FALSE, nullptr);
+  }
+  return choice;
+}
 }  // namespace
 
 BrowserEngine& BrowserEngine::Instance() {
@@ -26,7 +42,9 @@ BrowserEngine& BrowserEngine::Instance() {
 void BrowserEngine::Release() { instance.reset(); }
 
 BrowserEngine::BrowserEngine()
-    : data_dir_(UserFolder(g_get_user_data_dir())), cache_dir_(UserFolder(g_get_user_cache_dir())) {
+    : data_dir_(UserFolder(g_get_user_data_dir())),
+      cache_dir_(UserFolder(g_get_user_cache_dir())),
+      rendering_(ChooseRenderingForThisDisplay()) {
   WebKitWebsiteDataManager* data =
       webkit_website_data_manager_new("base-data-directory", data_dir_.c_str(),
                                       "base-cache-directory", cache_dir_.c_str(), nullptr);
@@ -43,7 +61,7 @@ BrowserEngine::BrowserEngine()
                                                cookies.c_str(),
                                                WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
 
-  settings_ = NewBrowserSettings();
+  settings_ = NewBrowserSettings(rendering_);
   WatchDownloads(context_);
 }
 
