@@ -28,6 +28,7 @@ add_library(verbolo_platform STATIC
   platform/browser/dialog_support.cpp
   platform/browser/download_name.cpp
   platform/browser/downloads.cpp
+  platform/browser/engine_environment.cpp
   platform/browser/file_chooser.cpp
   platform/browser/find_dialog.cpp
   platform/browser/graphics_probe.cpp

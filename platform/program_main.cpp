@@ -7,6 +7,7 @@
 
 #include "app/project1.h"
 #include "platform/application.h"
+#include "platform/browser/engine_environment.h"
 #include "platform/browser_engine.h"
 #include "platform/error_report.h"
 #include "platform/exceptions.h"
@@ -20,6 +21,7 @@ int ShutDown(int exit_code) {
 }  // namespace
 
 int main() {
+  PrepareEngineEnvironment();
   try {
     Project1();
   } catch (const std::exception& e) {
