@@ -36,6 +36,7 @@ add_library(verbolo_platform STATIC
   platform/browser/page_commands.cpp
   platform/browser/permission_requests.cpp
   platform/browser/rendering_policy.cpp
+  platform/browser/rendering_setup.cpp
   platform/browser/script_dialogs.cpp
   platform/browser/view_settings.cpp
   platform/browser_control_faults.cpp

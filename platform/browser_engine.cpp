@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/browser/downloads.h"
-#include "platform/browser/graphics_probe.h"
+#include "platform/browser/rendering_setup.h"
 #include "platform/browser/view_settings.h"
 
 namespace {
@@ -18,12 +18,10 @@ std::string UserFolder(const char* base) {
   return path.get();
 }
 
-// Decided before the first view exists, since the engine's processes take the rendering policy
+// Applied before the first view exists, since the engine's processes take the rendering policy
 // and the scroll bars' kind from the settings at hand when they start.
-RenderingChoice ChooseRenderingForThisDisplay() {
-  const RenderingChoice choice =
-      ChooseRendering(ProbeDisplay(gdk_display_get_default()), ReadRenderingOverrides());
-  if (!choice.note.empty()) g_printerr("Verbolo: %s\n", choice.note.c_str());
+RenderingChoice UseRenderingForThisProcess() {
+  const RenderingChoice& choice = RenderingForThisProcess();
   if (!choice.composited) {
     // Overlay scroll bars fade out a second or two after a page loads and after every scroll;
     // painted by the CPU, each step of the fade repaints the page in its process and in the
@@ -44,7 +42,7 @@ void BrowserEngine::Release() { instance.reset(); }
 BrowserEngine::BrowserEngine()
     : data_dir_(UserFolder(g_get_user_data_dir())),
       cache_dir_(UserFolder(g_get_user_cache_dir())),
-      rendering_(ChooseRenderingForThisDisplay()) {
+      rendering_(UseRenderingForThisProcess()) {
   WebKitWebsiteDataManager* data =
       webkit_website_data_manager_new("base-data-directory", data_dir_.c_str(),
                                       "base-cache-directory", cache_dir_.c_str(), nullptr);

@@ -8,6 +8,7 @@
 #include "app/project1.h"
 #include "platform/application.h"
 #include "platform/browser/engine_environment.h"
+#include "platform/browser/rendering_setup.h"
 #include "platform/browser_engine.h"
 #include "platform/error_report.h"
 #include "platform/exceptions.h"
@@ -21,7 +22,9 @@ int ShutDown(int exit_code) {
 }  // namespace
 
 int main() {
+  // Both may set variables in the environment, which is safe only while there is one thread.
   PrepareEngineEnvironment();
+  DecideRenderingEarly();
   try {
     Project1();
   } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -49,12 +50,29 @@ void ProbeX11(Display* x, DisplayFacts& facts) {
   }
   if (names) XFreeExtensionList(names);
 }
+
+void ProbeDevices(DisplayFacts& facts) {
+  facts.render_node = UsableRenderNode();
+  facts.nvidia_device = UsableDevice("/dev/nvidiactl");
+}
+
+// What GDK opens when nothing else is said: a Wayland display where it finds a compositor (the
+// one WAYLAND_DISPLAY names, else wayland-0 in the runtime folder), else an X display.
+bool ToolkitOpensX11() {
+  const char* backends = g_getenv("GDK_BACKEND");
+  if (backends && *backends && std::string(backends) != "*") {
+    return std::string(backends).rfind("x11", 0) == 0;
+  }
+  const char* wayland = g_getenv("WAYLAND_DISPLAY");
+  if (wayland && *wayland) return false;
+  const char* runtime = g_getenv("XDG_RUNTIME_DIR");
+  return !(runtime && *runtime && std::filesystem::exists(std::string(runtime) + "/wayland-0"));
+}
 }  // namespace
 
 DisplayFacts ProbeDisplay(GdkDisplay* display) {
   DisplayFacts facts;
-  facts.render_node = UsableRenderNode();
-  facts.nvidia_device = UsableDevice("/dev/nvidiactl");
+  ProbeDevices(facts);
   if (display && GDK_IS_X11_DISPLAY(display)) {
     facts.server = DisplayFacts::Server::kX11;
     ProbeX11(gdk_x11_display_get_xdisplay(display), facts);
@@ -64,5 +82,18 @@ DisplayFacts ProbeDisplay(GdkDisplay* display) {
     facts.server = DisplayFacts::Server::kWayland;
   }
 #endif
+  return facts;
+}
+
+void CloseXConnection::operator()(_XDisplay* connection) const { XCloseDisplay(connection); }
+
+std::optional<DisplayFacts> ProbeX11DisplayBeforeToolkit(XConnection& connection) {
+  if (!ToolkitOpensX11()) return std::nullopt;
+  connection.reset(XOpenDisplay(nullptr));
+  if (!connection) return std::nullopt;  // the toolkit will say why it cannot open it either
+  DisplayFacts facts;
+  facts.server = DisplayFacts::Server::kX11;
+  ProbeDevices(facts);
+  ProbeX11(connection.get(), facts);
   return facts;
 }
