@@ -57,8 +57,9 @@ TEST_F(RenderingPolicyTest, OnAVirtualDisplayThePagesArePaintedWithoutCompositin
   const int x = rect.x + rect.width / 3, y = rect.y + rect.height / 2;
   EXPECT_TRUE(PollUntil([&] { return Near(x11.PixelAt(x, y), kPageColour); }, 20000))
       << "the page never showed on the screen";
-  EXPECT_EQ(session.Program().Stderr().find("VERBOLO_HARDWARE_ACCELERATION"), std::string::npos)
-      << session.Program().Stderr();
+  // Nothing to say on stderr: no note, and no warning from the toolkit or the engine about the
+  // OpenGL that the program told them not to set up.
+  EXPECT_EQ(session.Program().Stderr(), "");
 }
 
 TEST_F(RenderingPolicyTest, TheUserCanAskForCompositingAndTheEnginesVariableStillWins) {

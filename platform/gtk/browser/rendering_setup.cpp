@@ -21,11 +21,15 @@ void DecideRenderingEarly() {
   const std::optional<DisplayFacts> facts = ProbeX11DisplayBeforeToolkit(probe_connection);
   if (!facts) return;
   decided = Decide(*facts);
+  if (decided->composited) return;
   // While GDK opens an X display it sets up OpenGL to choose its visuals, which loads the GL
   // driver (some 35 ms of start-up where it is the first program on the X server, as on a fresh
   // VNC or Xvfb display; a desktop session caches the choice). Painted without compositing, the
   // panes use none of it. A GDK_GL of the user's own is kept.
-  if (!decided->composited) g_setenv("GDK_GL", "disable", FALSE);
+  g_setenv("GDK_GL", "disable", FALSE);
+  // The engine, unless its own switch says it will not composite, tries GDK's OpenGL whatever
+  // the views' policy and, finding it disabled, warns on stderr at every start.
+  g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", FALSE);
 }
 
 const RenderingChoice& RenderingForThisProcess() {
