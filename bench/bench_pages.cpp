@@ -64,6 +64,14 @@ void ReplaceAll(std::string& text, const std::string& placeholder, const std::st
   }
 }
 
+std::string ArrivalBlock(int number) {
+  const Pixel c = ArrivalColour(number);
+  return "<div id=\"arrival\" style=\"position: fixed; left: 0; bottom: 0; width: " +
+         std::to_string(kArrivalBlockSize) + "px; height: " + std::to_string(kArrivalBlockSize) +
+         "px; background: rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
+         std::to_string(c.blue) + ")\"></div>";
+}
+
 std::string Page(const std::string& address, int number) {
   std::string page = R"(<!DOCTYPE html>
 <html lang="zh-CN"><head><meta charset="utf-8"><title>页面 @NUMBER@</title>
@@ -73,6 +81,7 @@ std::string Page(const std::string& address, int number) {
 <header><img src="@IMAGE@" alt="标志"><h1>英语学习页面 @NUMBER@</h1></header>
 <main>
 @PARAGRAPHS@</main>
+@ARRIVAL@
 <script>
 window.addEventListener('load', function () {
   var image = document.images[0];
@@ -99,6 +108,7 @@ window.addEventListener('load', function () {
   ReplaceAll(page, "@IMAGE@", kImagePath);
   ReplaceAll(page, "@PARAGRAPHS@", paragraphs);
   ReplaceAll(page, "@ADDRESS@", address);
+  ReplaceAll(page, "@ARRIVAL@", ArrivalBlock(number));
   return page;
 }
 
@@ -137,6 +147,16 @@ std::string ImageBytes() {
   return bytes;
 }
 }  // namespace
+
+Pixel ArrivalColour(int page) {
+  static const Pixel colours[kBenchPageCount] = {{200, 40, 40}, {40, 160, 40},  {40, 40, 200},
+                                                 {200, 160, 0}, {160, 0, 160},  {0, 160, 160},
+                                                 {120, 80, 20}, {250, 110, 180}};
+  if (page < 1 || page > kBenchPageCount) {
+    throw std::out_of_range("no bench page " + std::to_string(page));
+  }
+  return colours[page - 1];
+}
 
 std::vector<std::string> PaneAddresses() {
   std::vector<std::string> addresses;

@@ -6,6 +6,15 @@
 #include <vector>
 
 #include "tests/support/loopback_web_server.h"
+#include "tests/support/x11_client.h"
+
+inline constexpr int kBenchPageCount = 8;
+// Each page shows a square of its own colour, this many pixels wide, fixed to the bottom left
+// corner of its view, so the screen shows which page is up.
+inline constexpr int kArrivalBlockSize = 48;
+// The colour of page 1..8 (in request order): none of them is used elsewhere on the pages or
+// in the programs' own windows.
+Pixel ArrivalColour(int page);
 
 // The eight start-up addresses of the panes, in request order.
 std::vector<std::string> PaneAddresses();

@@ -75,19 +75,38 @@ long long TreeCpuTicks(pid_t root) {
   return total;
 }
 
+namespace {
+// A field of smaps_rollup in KiB; 0 for a zombie or a process that just ended, which has no
+// memory left to count.
+long long RollupKib(pid_t pid, const std::string& field) {
+  std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  for (std::string line; std::getline(rollup, line);) {
+    if (line.rfind(field, 0) == 0) return std::stoll(line.substr(field.size()));
+  }
+  return 0;
+}
+}  // namespace
+
 long long TreePssKib(pid_t root) {
   long long total = 0;
-  for (pid_t pid : ProcessTreeOf(root)) {
-    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    // A zombie or a process that just ended has no memory left to count.
-    for (std::string line; std::getline(rollup, line);) {
-      if (line.rfind("Pss:", 0) == 0) {
-        total += std::stoll(line.substr(4));
-        break;
-      }
-    }
-  }
+  for (pid_t pid : ProcessTreeOf(root)) total += RollupKib(pid, "Pss:");
   return total;
+}
+
+std::vector<ProcessSample> SampleTree(pid_t root) {
+  std::vector<ProcessSample> samples;
+  for (pid_t pid : ProcessTreeOf(root)) {
+    ProcessSample sample;
+    sample.pid = pid;
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::getline(comm, sample.name);
+    sample.pss_kib = RollupKib(pid, "Pss:");
+    sample.anon_kib = RollupKib(pid, "Pss_Anon:");
+    CpuTime cpu;
+    if (TryReadCpu(pid, cpu)) sample.cpu_ticks = cpu.own_ticks + cpu.children_ticks;
+    samples.push_back(sample);
+  }
+  return samples;
 }
 
 double TicksToMilliseconds(long long ticks) {

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <string>
 #include <vector>
 
 // root and every process whose parent chain leads to it, zombies included (a zombie still
@@ -25,5 +26,15 @@ long long TreeCpuTicks(pid_t root);
 
 // Sum of the members' Pss (smaps_rollup), in KiB.
 long long TreePssKib(pid_t root);
+
+// One member of a tree, for the per-process listing.
+struct ProcessSample {
+  pid_t pid = 0;
+  std::string name;         // /proc/PID/comm
+  long long pss_kib = 0;    // Pss of smaps_rollup
+  long long anon_kib = 0;   // Pss_Anon: its own heap, stacks and anonymous mappings
+  long long cpu_ticks = 0;  // own utime + stime, plus what it reaped
+};
+std::vector<ProcessSample> SampleTree(pid_t root);
 
 double TicksToMilliseconds(long long ticks);

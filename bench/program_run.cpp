@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "bench/process_tree.h"
+#include "bench/user_environment.h"
 #include "tests/support/process_tools.h"
-#include "tests/support/program_environment.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/support/x11_client.h"
 #include "tests/support/xvfb_server.h"
@@ -36,8 +36,6 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// The variables the tests give the program: this X server, the loopback proxy, and a home
-// with its own XDG folders, so no run sees another's caches or the user's data.
 std::optional<unsigned long> WindowPid(Display* display, Window window) {
   Atom type;
   int format;
@@ -55,9 +53,14 @@ std::optional<unsigned long> WindowPid(Display* display, Window window) {
   return pid;
 }
 
+struct Mapped {
+  Window window = 0;
+  Clock::time_point when;
+};
+
 // Blocks on the X connection until a top-level window of process pid is mapped (root's
-// SubstructureNotify must already be selected); the moment the MapNotify arrived.
-std::optional<Clock::time_point> WaitForMap(Display* display, pid_t pid, int timeout_ms) {
+// SubstructureNotify must already be selected); the window and the moment its MapNotify came.
+std::optional<Mapped> WaitForMap(Display* display, pid_t pid, int timeout_ms) {
   const auto deadline = Deadline(timeout_ms);
   for (;;) {
     while (XPending(display) > 0) {
@@ -66,7 +69,8 @@ std::optional<Clock::time_point> WaitForMap(Display* display, pid_t pid, int tim
       const auto seen = Clock::now();
       if (event.type != MapNotify || event.xmap.override_redirect) continue;
       const auto owner = WindowPid(display, event.xmap.window);
-      if (owner && *owner == static_cast<unsigned long>(pid)) return seen;
+      if (owner && *owner == static_cast<unsigned long>(pid))
+        return Mapped{event.xmap.window, seen};
     }
     const int left = MillisecondsLeft(deadline);
     if (left == 0) return std::nullopt;
@@ -106,7 +110,7 @@ std::optional<int> Stop(pid_t pid) {
 }
 }  // namespace
 
-RunMeasurement MeasureRun(const std::string& binary, LoopbackWebServer& server,
+RunMeasurement MeasureRun(const Contender& contender, LoopbackWebServer& server,
                           const std::vector<std::string>& addresses, RunLength length) {
   XvfbServer xvfb;
   X11Client x11(xvfb.Display());
@@ -128,16 +132,21 @@ RunMeasurement MeasureRun(const std::string& binary, LoopbackWebServer& server,
     return Clock::now();
   });
 
+  std::map<std::string, std::string> environment =
+      UserEnvironment(xvfb.Display(), server.ProxyAddress(), home);
+  for (const auto& [name, value] : contender.extra_env) environment[name] = value;
+  const std::vector<std::string> command =
+      contender.command(home.Path(), server.ProxyAddress(), addresses);
+  const std::string stdout_path = home.Path() + "/stdout.txt";
+  const std::string stderr_path = home.Path() + "/stderr.txt";
   const auto exec_time = Clock::now();
-  const pid_t pid =
-      SpawnProcess({binary}, ProgramEnvironment(xvfb.Display(), server.ProxyAddress(), home),
-                   home.Path() + "/stdout.txt", home.Path() + "/stderr.txt");
+  const pid_t pid = SpawnProcess(command, environment, stdout_path, stderr_path);
   RunMeasurement result;
   result.length = length;
   try {
     const auto mapped = WaitForMap(display, pid, kWindowTimeoutMs);
     if (!mapped) throw std::runtime_error("no window was mapped within 30 s");
-    result.window_mapped_ms = MillisecondsBetween(exec_time, *mapped);
+    result.window_mapped_ms = MillisecondsBetween(exec_time, mapped->when);
     const auto all_loaded = loaded.get();
     if (!broken.empty()) throw std::runtime_error("page " + broken + " loaded incompletely");
     if (!all_loaded) throw std::runtime_error("the eight pages did not all load within 90 s");
@@ -149,22 +158,31 @@ RunMeasurement MeasureRun(const std::string& binary, LoopbackWebServer& server,
 
     std::this_thread::sleep_until(*all_loaded + kSettle);
     const long long tree_start = TreeCpuTicks(pid);
+    result.at_settle = SampleTree(pid);
     result.tree_pss_mib = static_cast<double>(TreePssKib(pid)) / 1024.0;
     result.tree_processes = static_cast<int>(ProcessTreeOf(pid).size());
     std::this_thread::sleep_until(*all_loaded + kFirstWindowEnd);
     const long long tree_middle = TreeCpuTicks(pid);
     const long long main_middle = ReadCpu(pid).own_ticks;
+    result.at_first_end = SampleTree(pid);
     std::this_thread::sleep_until(*all_loaded + kSecondWindowEnd);
     const long long tree_end = TreeCpuTicks(pid);
     const long long main_end = ReadCpu(pid).own_ticks;
+    result.at_second_end = SampleTree(pid);
     result.tree_cpu_first_ms = TicksToMilliseconds(tree_middle - tree_start);
     result.tree_cpu_second_ms = TicksToMilliseconds(tree_end - tree_middle);
     result.main_cpu_second_ms = TicksToMilliseconds(main_end - main_middle);
+
+    if (contender.tabs) {
+      const auto tabs = contender.tabs(ReadFile(stdout_path));
+      if (!tabs) throw std::runtime_error("the program did not say where its tabs are");
+      result.tab_switches = MeasureTabSwitches(x11, mapped->window, *tabs);
+    }
   } catch (const std::exception& e) {
     if (loaded.valid()) loaded.wait();  // bounded by the load timeout
     Stop(pid);
-    throw std::runtime_error(binary + ": " + e.what() + "\n--- its stderr ---\n" +
-                             Tail(ReadFile(home.Path() + "/stderr.txt")));
+    throw std::runtime_error(contender.label + ": " + e.what() + "\n--- its stderr ---\n" +
+                             Tail(ReadFile(stderr_path)));
   }
   result.exit_code = Stop(pid);
   return result;

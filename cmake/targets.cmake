@@ -84,12 +84,16 @@ add_library(verbolo_gtk STATIC
   platform/gtk/browser/crash_page.cpp
   platform/gtk/browser/dialog_support.cpp
   platform/gtk/browser/downloads.cpp
+  platform/gtk/browser/engine_environment.cpp
   platform/gtk/browser/file_chooser.cpp
   platform/gtk/browser/find_dialog.cpp
+  platform/gtk/browser/graphics_probe.cpp
   platform/gtk/browser/new_window.cpp
   platform/gtk/browser/new_window_place.cpp
   platform/gtk/browser/page_commands.cpp
   platform/gtk/browser/permission_requests.cpp
+  platform/gtk/browser/rendering_policy.cpp
+  platform/gtk/browser/rendering_setup.cpp
   platform/gtk/browser/script_dialogs.cpp
   platform/gtk/browser/view_settings.cpp
   platform/gtk/skin/skin_engine.cpp

@@ -1,13 +1,20 @@
 // The benchmark's yardstick: a plain GTK 3 window with a notebook of eight WebKitGTK views that
-// open the same eight addresses as Verbolo's panes, page 2 in front, and nothing else.
+// open the same eight addresses as Verbolo's panes, page 2 in front, and a ninth page with the
+// texts of Verbolo's about page in plain GTK frames and labels at the same places; nothing
+// else. Once its window is mapped it prints where its tabs are ("tabs X,Y ..." in window
+// coordinates), for the benchmark to click them.
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <signal.h>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
+#include <string_view>
 
+#include "ui/main_window/about_page_table.h"
 #include "ui/main_window/page_table.h"
 #include "ui/panes/pane_table.h"
 
@@ -18,6 +25,45 @@ constexpr int kHeight = 576;
 gboolean Quit(gpointer) {
   gtk_main_quit();
   return G_SOURCE_REMOVE;
+}
+
+// The about page's group boxes as frames and its labels and static texts as labels, each in
+// its parent at its stored place and size.
+GtkWidget* AboutPage() {
+  GtkWidget* page = gtk_fixed_new();
+  std::map<std::string_view, GtkWidget*> parents{{"TabSheet9", page}};
+  for (const AboutElement& element : kAboutPageTable) {
+    const std::string caption = AboutCaption(element);
+    GtkWidget* widget = nullptr;
+    if (element.kind == AboutElementClass::GroupBox) {
+      widget = gtk_frame_new(caption.c_str());
+      GtkWidget* inside = gtk_fixed_new();
+      gtk_container_add(GTK_CONTAINER(widget), inside);
+      parents[element.name] = inside;
+    } else {
+      widget = gtk_label_new(caption.c_str());
+    }
+    gtk_widget_set_size_request(widget, element.width, element.height);
+    gtk_fixed_put(GTK_FIXED(parents.at(element.parent)), widget, element.left, element.top);
+  }
+  return page;
+}
+
+gboolean PrintTabs(GtkWidget* window, GdkEvent*, gpointer notebook) {
+  std::string line = "tabs";
+  const int pages = gtk_notebook_get_n_pages(GTK_NOTEBOOK(notebook));
+  for (int i = 0; i < pages; ++i) {
+    GtkWidget* page = gtk_notebook_get_nth_page(GTK_NOTEBOOK(notebook), i);
+    GtkWidget* tab = gtk_notebook_get_tab_label(GTK_NOTEBOOK(notebook), page);
+    GtkAllocation size;
+    gtk_widget_get_allocation(tab, &size);
+    int x = 0, y = 0;
+    gtk_widget_translate_coordinates(tab, window, size.width / 2, size.height / 2, &x, &y);
+    line += " " + std::to_string(x) + "," + std::to_string(y);
+  }
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  return FALSE;
 }
 }  // namespace
 
@@ -40,7 +86,11 @@ int main(int argc, char** argv) {
   gtk_container_add(GTK_CONTAINER(window), notebook);
   WebKitWebView* views[kPaneTable.size()] = {};
   for (const PageRow& page : kPageTable) {
-    if (page.pane.empty()) continue;  // the about page holds no view
+    if (page.pane.empty()) {  // the about page
+      gtk_notebook_append_page(GTK_NOTEBOOK(notebook), AboutPage(),
+                               gtk_label_new(std::string(page.caption).c_str()));
+      continue;
+    }
     GtkWidget* view = webkit_web_view_new();
     gtk_notebook_append_page(GTK_NOTEBOOK(notebook), view,
                              gtk_label_new(std::string(page.caption).c_str()));
@@ -55,6 +105,7 @@ int main(int argc, char** argv) {
                              std::string(address.begin(), address.end()).c_str());
   }
 
+  g_signal_connect(window, "map-event", G_CALLBACK(PrintTabs), notebook);
   gtk_widget_show_all(window);
   // A notebook only brings a visible child to the front, hence after showing.
   gtk_notebook_set_current_page(GTK_NOTEBOOK(notebook), 1);

@@ -7,6 +7,8 @@
 
 #include "platform/application.h"
 #include "platform/common/exceptions.h"
+#include "platform/gtk/browser/engine_environment.h"
+#include "platform/gtk/browser/rendering_setup.h"
 #include "platform/error_report.h"
 #include "platform/gtk/browser/browser_engine.h"
 #include "platform/program_entry.h"
@@ -20,6 +22,9 @@ int ShutDown(int exit_code) {
 }  // namespace
 
 int main() {
+  // Both may set variables in the environment, which is safe only while there is one thread.
+  PrepareEngineEnvironment();
+  DecideRenderingEarly();
   try {
     Project1();
   } catch (const std::exception& e) {

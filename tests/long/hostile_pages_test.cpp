@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "tests/long/long_session.h"
 #include "tests/long/robustness_summary.h"
@@ -19,8 +21,10 @@
 
 namespace {
 // Low in the page, away from whatever text a page has at its top and from a dialog that a page
-// raises over the middle of the window.
-constexpr int kProbeX = 60, kProbeY = 520;
+// raises over the middle of the window: a column of pixels from here down. Pages that are all
+// text have glyphs under any one point (which point depends on the width their scroll bar
+// leaves them), but a column taller than a line of text also crosses the gap between lines.
+constexpr int kProbeX = 60, kProbeY = 520, kProbeRows = 24;
 
 // Which panes each hostile answer was tried in, and whether it held there, over all rounds.
 struct Tried {
@@ -34,6 +38,10 @@ bool IsAnyPaneColour(const Pixel& p) {
     if (SameColour(p, PaneColour(pane))) return true;
   }
   return false;
+}
+
+bool AnyIs(const std::vector<Pixel>& column, const std::function<bool(const Pixel&)>& is) {
+  return std::any_of(column.begin(), column.end(), is);
 }
 
 class HostilePagesTest : public testing::Test {
@@ -81,25 +89,29 @@ class HostilePagesTest : public testing::Test {
                                    ? in_pane.at(pane).name + " in pane " + std::to_string(pane)
                                    : "the plain page of pane " + std::to_string(pane);
       bool shown = false;
-      Pixel last;
+      std::vector<Pixel> column;
       const auto deadline = Deadline(ms_per_page);
       while (!shown && MillisecondsLeft(deadline) > 0) {
         watch.Look();
         session.ClickTab(page);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const ScreenRect rect = session.Rect();
-        last = x11_->PixelAt(rect.x + kProbeX, rect.y + kProbeY);
+        column.clear();
+        for (int row = 0; row < kProbeRows; ++row) {
+          column.push_back(x11_->PixelAt(rect.x + kProbeX, rect.y + kProbeY + row));
+        }
         if (about) {
           shown = session.AboutPageShows();
         } else if (!hostile || in_pane.at(pane).shows_colour) {
-          shown = SameColour(last, PaneColour(pane));
+          shown = AnyIs(column, [&](const Pixel& p) { return SameColour(p, PaneColour(pane)); });
         } else {
           // The engine's error page: neither a pane's page nor the about page.
-          shown = !IsAnyPaneColour(last) && !session.AboutPageShows();
+          shown = !AnyIs(column, IsAnyPaneColour) && !session.AboutPageShows();
         }
       }
-      EXPECT_TRUE(shown) << what << " did not show; pixel " << last.red << "," << last.green << ","
-                         << last.blue;
+      const Pixel first = column.empty() ? Pixel{} : column.front();
+      EXPECT_TRUE(shown) << what << " did not show; pixel " << first.red << "," << first.green
+                         << "," << first.blue;
       if (hostile) {
         Tried& t = tried[in_pane.at(pane).name];
         t.panes.insert(pane);

@@ -10,14 +10,11 @@
 #include "tests/long/long_session.h"
 #include "tests/long/test_pages.h"
 #include "tests/support/process_tools.h"
+#include "tests/support/skin_tab_row.h"
 #include "ui/main_window/page_table.h"
 #include "ui/panes/pane_table.h"
 
 namespace {
-// Horizontal centres of the nine tabs, relative to the window, as the skin lays the row out
-// at 96 dpi; the row's middle is 41 px down.
-constexpr int kTabCentres[kPageCount] = {47, 123, 200, 282, 364, 440, 506, 566, 626};
-constexpr int kTabRowY = 41;
 // The skin's title bar: 17 px buttons at y 5, close 5 px in from the right edge, minimise
 // 2 px left of it; the window icon at 9,5.
 constexpr int kButtonSize = 17, kButtonTop = 5, kCloseRightInset = 5, kButtonGap = 2;
@@ -111,7 +108,7 @@ void LongSession::ClickAt(int dx, int dy, unsigned button) {
   x11_.Click(button, rect.x + dx, rect.y + dy);
 }
 
-void LongSession::ClickTab(int page) { ClickAt(kTabCentres[page - 1], kTabRowY); }
+void LongSession::ClickTab(int page) { ClickAt(kSkinTabCentres.at(page - 1), kSkinTabRowY); }
 
 void LongSession::ClickCloseButton() {
   const int width = Rect().width;

@@ -20,8 +20,10 @@ std::map<std::string, std::string> ProgramEnvironment(const std::string& display
       {"XDG_RUNTIME_DIR", runtime},
       {"WAYLAND_DISPLAY", ""},
       {"GDK_BACKEND", "x11"},
-      // Without a GPU, some engine builds draw blank pages in compositing mode under Xvfb.
-      {"WEBKIT_DISABLE_COMPOSITING_MODE", "1"},
+      // The program chooses its rendering from the display as it does for a user (on Xvfb:
+      // without compositing); nothing left over from the caller's environment decides for it.
+      {"WEBKIT_DISABLE_COMPOSITING_MODE", ""},
+      {"VERBOLO_HARDWARE_ACCELERATION", ""},
       // Accessibility bus look-ups only slow start-up down where there is no session bus.
       {"NO_AT_BRIDGE", "1"},
   };

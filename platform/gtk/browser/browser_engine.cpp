@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/gtk/browser/downloads.h"
+#include "platform/gtk/browser/rendering_setup.h"
 #include "platform/gtk/browser/view_settings.h"
 
 namespace {
@@ -16,6 +17,19 @@ std::string UserFolder(const char* base) {
                                                  g_free);
   return path.get();
 }
+
+// Applied before the first view exists, since the engine's processes take the rendering policy
+// and the scroll bars' kind from the settings at hand when they start.
+RenderingChoice UseRenderingForThisProcess() {
+  const RenderingChoice& choice = RenderingForThisProcess();
+  if (!choice.composited) {
+    // Overlay scroll bars fade out a second or two after a page loads and after every scroll;
+    // painted by the CPU, each step of the fade repaints the page in its process and in the
+    // window (some 150 ms of CPU time in each). Classic scroll bars stay put and cost nothing.
+    g_object_set(gtk_settings_get_default(), "gtk-overlay-scrolling", FALSE, nullptr);
+  }
+  return choice;
+}
 }  // namespace
 
 BrowserEngine& BrowserEngine::Instance() {
@@ -26,7 +40,9 @@ BrowserEngine& BrowserEngine::Instance() {
 void BrowserEngine::Release() { instance.reset(); }
 
 BrowserEngine::BrowserEngine()
-    : data_dir_(UserFolder(g_get_user_data_dir())), cache_dir_(UserFolder(g_get_user_cache_dir())) {
+    : data_dir_(UserFolder(g_get_user_data_dir())),
+      cache_dir_(UserFolder(g_get_user_cache_dir())),
+      rendering_(UseRenderingForThisProcess()) {
   WebKitWebsiteDataManager* data =
       webkit_website_data_manager_new("base-data-directory", data_dir_.c_str(),
                                       "base-cache-directory", cache_dir_.c_str(), nullptr);
@@ -43,7 +59,7 @@ BrowserEngine::BrowserEngine()
                                                cookies.c_str(),
                                                WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
 
-  settings_ = NewBrowserSettings();
+  settings_ = NewBrowserSettings(rendering_);
   WatchDownloads(context_);
 }
 

@@ -1,11 +1,14 @@
 // The one browser engine context that all panes share: where the engine keeps its data (per
 // user, under the XDG data and cache folders, named for the program), persistent cookies, and
-// the web-process sandbox, the settings every view shares and the watch over downloads.
+// the web-process sandbox, the settings every view shares, how the panes are painted (chosen
+// once, before the first view, from the display) and the watch over downloads.
 #pragma once
 
 #include <webkit2/webkit2.h>
 
 #include <string>
+
+#include "platform/gtk/browser/rendering_policy.h"
 
 class BrowserEngine {
  public:
@@ -19,6 +22,7 @@ class BrowserEngine {
   const std::string& DataDirectory() const { return data_dir_; }
   const std::string& CacheDirectory() const { return cache_dir_; }
   bool SandboxEnabled() const { return sandbox_enabled_; }
+  const RenderingChoice& Rendering() const { return rendering_; }
 
   BrowserEngine(const BrowserEngine&) = delete;
   BrowserEngine& operator=(const BrowserEngine&) = delete;
@@ -30,6 +34,7 @@ class BrowserEngine {
   std::string data_dir_;
   std::string cache_dir_;
   bool sandbox_enabled_ = false;
+  RenderingChoice rendering_;
   WebKitWebContext* context_ = nullptr;
   WebKitSettings* settings_ = nullptr;
 };

@@ -3,5 +3,8 @@
 
 #include <webkit2/webkit2.h>
 
-// A new settings object (owned by the caller) with the program's choices applied.
-WebKitSettings* NewBrowserSettings();
+#include "platform/gtk/browser/rendering_policy.h"
+
+// A new settings object (owned by the caller) with the program's choices applied, the
+// rendering policy among them.
+WebKitSettings* NewBrowserSettings(const RenderingChoice& rendering);

@@ -114,7 +114,7 @@ void SkinnedWindow::Wrap() {
   connections_.push_back(window_.signal_key_press_event().connect(
       sigc::mem_fun(*this, &SkinnedWindow::OnKeyPress), false));
   connections_.push_back(window_.signal_size_allocate().connect(
-      [this](Gtk::Allocation&) { UpdateShape(); }, true));
+      [this](Gtk::Allocation&) { UpdateShape(true); }, true));
   connections_.push_back(window_.signal_realize().connect([this] { UpdateShape(); }, true));
   if (kind_ == SkinnedKind::Dialog) SkinDialogButtons();
   UpdateShape();
@@ -159,10 +159,13 @@ void SkinnedWindow::Unwrap() {
   }
 }
 
-void SkinnedWindow::UpdateShape() {
+void SkinnedWindow::UpdateShape(bool size_changed_only) {
   auto gdk_window = window_.get_window();
   if (!gdk_window) return;
   const int width = gdk_window->get_width(), height = gdk_window->get_height();
+  if (size_changed_only && width == shaped_width_ && height == shaped_height_) return;
+  shaped_width_ = width;
+  shaped_height_ = height;
   const double radius = look_.Metrics().top_corner_diameter / 2.0;
   auto region = Cairo::Region::create();
   // Row by row: each row of the rounded top corners starts where the circle does.

@@ -48,7 +48,9 @@ class SkinnedWindow {
 
   void Wrap();
   void Unwrap();
-  void UpdateShape();
+  // Gives the window its rounded top corners; after an allocation only if the size changed,
+  // since the toolkit allocates the whole window again for as little as a page switch.
+  void UpdateShape(bool size_changed_only = false);
   void SkinDialogButtons();
   std::optional<Gdk::WindowEdge> EdgeAt(int x, int y) const;
   bool OnPress(GdkEventButton* event);
@@ -67,6 +69,7 @@ class SkinnedWindow {
   Gtk::Box* client_holder_ = nullptr;
   Gtk::Widget* client_ = nullptr;
   bool was_decorated_ = true;
+  int shaped_width_ = 0, shaped_height_ = 0;  // the size the current shape was made for
   std::vector<sigc::connection> connections_;
   std::vector<Gtk::Button*> skinned_buttons_;
 };
