@@ -36,16 +36,19 @@ std::optional<std::vector<WindowPoint>> PrintedTabs(const std::string& stdout_te
   }
   return tabs;
 }
+// A program that takes no arguments: the pages come from its own table.
+auto BinaryAlone(const std::string& binary) {
+  return [binary](const std::string&, const std::string&, const std::vector<std::string>&) {
+    return std::vector<std::string>{binary};
+  };
+}
 }  // namespace
 
 Contender VerboloContender(const std::string& binary) {
   Contender verbolo;
   verbolo.label = "Verbolo";
   verbolo.binary = binary;
-  verbolo.command = [binary](const std::string&, const std::string&,
-                             const std::vector<std::string>&) {
-    return std::vector<std::string>{binary};
-  };
+  verbolo.command = BinaryAlone(binary);
   verbolo.tabs = [](const std::string&) {
     std::vector<WindowPoint> tabs;
     for (int x : kSkinTabCentres) tabs.push_back({x, kSkinTabRowY});
@@ -58,10 +61,7 @@ Contender ShellContender(const std::string& binary) {
   Contender shell;
   shell.label = "shell";
   shell.binary = binary;
-  shell.command = [binary](const std::string&, const std::string&,
-                           const std::vector<std::string>&) {
-    return std::vector<std::string>{binary};
-  };
+  shell.command = BinaryAlone(binary);
   shell.tabs = PrintedTabs;
   return shell;
 }

@@ -30,7 +30,7 @@ TEST(RenderingPolicyOnXvfb, TheEnginePaintsThePanesWithoutCompositing) {
   StartApplication();
   const BrowserEngine& engine = BrowserEngine::Instance();
   EXPECT_EQ(engine.Rendering().policy, AccelerationPolicy::kNever);
-  EXPECT_FALSE(engine.Rendering().composited);
+  EXPECT_FALSE(engine.Rendering().Composited());
   EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(engine.Settings()),
             WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   gboolean overlay_scroll_bars = TRUE;

@@ -116,6 +116,14 @@ class SkinTitleBarInputTest : public testing::Test {
     Gtk::Widget* top = form()->suiSkinEngine1->GetPeer().WindowMenu().get_toplevel();
     return x11.Geometry(gdk_x11_window_get_xid(top->get_window()->gobj()));
   }
+  // The menu that a click on the icon (or Alt+Space) opens: at the client area's top-left
+  // corner, for the main window.
+  void ExpectMenuAtClientAreaCorner(const ScreenRect& shown) {
+    const auto [cx, cy] = ScreenOrigin(skin_->ClientArea());
+    EXPECT_EQ(shown.x, cx);
+    EXPECT_EQ(shown.y, cy);
+    EXPECT_EQ(form()->suiSkinEngine1->GetPeer().WindowMenu().Target(), &window());
+  }
 
   X11Client x11{TestEnvironment::Get().Display()};
   std::unique_ptr<MainWindowUnderTest> form_;
@@ -278,10 +286,7 @@ TEST_F(SkinTitleBarInputTest, IconClickOpensTheWindowMenuAtTheClientAreasCorner)
   x11.Click(1, ix, iy);
   const auto shown = MenuOnScreen();
   ASSERT_TRUE(shown);
-  const auto [cx, cy] = ScreenOrigin(skin_->ClientArea());
-  EXPECT_EQ(shown->x, cx);
-  EXPECT_EQ(shown->y, cy);
-  EXPECT_EQ(menu.Target(), &window());
+  ExpectMenuAtClientAreaCorner(*shown);
 
   // Its items, access keys marked, and which of them the main window offers.
   std::vector<Gtk::Widget*> items = menu.get_children();
@@ -324,10 +329,7 @@ TEST_F(SkinTitleBarInputTest, AltSpaceOpensTheWindowMenuWhereTheIconDoesAndOther
   x11.Key("alt+space");
   const auto shown = MenuOnScreen();
   ASSERT_TRUE(shown);
-  const auto [cx, cy] = ScreenOrigin(skin_->ClientArea());
-  EXPECT_EQ(shown->x, cx);
-  EXPECT_EQ(shown->y, cy);
-  EXPECT_EQ(menu.Target(), &window());
+  ExpectMenuAtClientAreaCorner(*shown);
   EXPECT_TRUE(menu.MinimizeItem().get_sensitive());
   EXPECT_FALSE(menu.MaximizeItem().get_sensitive());
   EXPECT_TRUE(menu.CloseItem().get_sensitive());

@@ -92,7 +92,7 @@ TEST(ChooseRendering, OverridesComeBeforeTheProbeAndTheEngineVariablesBeforeAll)
   for (const Case& c : cases) {
     const RenderingChoice choice = ChooseRendering(c.facts, c.overrides);
     EXPECT_EQ(choice.policy, c.policy) << c.what;
-    EXPECT_EQ(choice.composited, c.composited) << c.what;
+    EXPECT_EQ(choice.Composited(), c.composited) << c.what;
     EXPECT_TRUE(choice.note.empty()) << c.what << ": " << choice.note;
   }
 }

@@ -12,16 +12,17 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-// The component of that name and class that the form owns, or null.
-template <class T>
-T* Named(const TComponent& form, std::string_view name) {
-  return dynamic_cast<T*>(form.FindComponent(name));
+// The component of that name and class that the form owns; Error, saying what is missing,
+// when it has none.
+template <class T, class Error = std::logic_error>
+T& Required(const TComponent& form, std::string_view name, const char* missing) {
+  if (auto* component = dynamic_cast<T*>(form.FindComponent(name))) return *component;
+  throw Error(missing + std::string(name));
 }
 
 template <class T>
 T& Bound(const TComponent& form, const std::string& name) {
-  if (T* component = Named<T>(form, name)) return *component;
-  throw std::logic_error("The window layout has no component " + name);
+  return Required<T>(form, name, "The window layout has no component ");
 }
 }  // namespace
 
@@ -83,11 +84,9 @@ void TForm1::BindComponents() {
 }
 
 TTabSheet& TForm1::Page(std::string_view name) const {
-  if (TTabSheet* page = Named<TTabSheet>(*this, name)) return *page;
-  throw std::out_of_range("No page named " + std::string(name));
+  return Required<TTabSheet, std::out_of_range>(*this, name, "No page named ");
 }
 
 TWebBrowser& TForm1::Pane(std::string_view name) const {
-  if (TWebBrowser* pane = Named<TWebBrowser>(*this, name)) return *pane;
-  throw std::out_of_range("No pane named " + std::string(name));
+  return Required<TWebBrowser, std::out_of_range>(*this, name, "No pane named ");
 }

@@ -22,7 +22,7 @@ std::string UserFolder(const char* base) {
 // and the scroll bars' kind from the settings at hand when they start.
 RenderingChoice UseRenderingForThisProcess() {
   const RenderingChoice& choice = RenderingForThisProcess();
-  if (!choice.composited) {
+  if (!choice.Composited()) {
     // Overlay scroll bars fade out a second or two after a page loads and after every scroll;
     // painted by the CPU, each step of the fade repaints the page in its process and in the
     // window (some 150 ms of CPU time in each). Classic scroll bars stay put and cost nothing.

@@ -35,14 +35,14 @@ RenderingOverrides ReadRenderingOverrides() {
 }
 
 RenderingChoice ChooseRendering(const DisplayFacts& facts, const RenderingOverrides& overrides) {
-  if (overrides.engine_compositing_disabled) return {AccelerationPolicy::kNever, false, ""};
-  if (overrides.engine_compositing_forced) return {AccelerationPolicy::kEngineDefault, true, ""};
+  if (overrides.engine_compositing_disabled) return {AccelerationPolicy::kNever, {}};
+  if (overrides.engine_compositing_forced) return {AccelerationPolicy::kEngineDefault, {}};
   const std::string& request = overrides.hardware_acceleration;
-  if (request == "always") return {AccelerationPolicy::kAlways, true, ""};
-  if (request == "never") return {AccelerationPolicy::kNever, false, ""};
+  if (request == "always") return {AccelerationPolicy::kAlways, {}};
+  if (request == "never") return {AccelerationPolicy::kNever, {}};
   RenderingChoice choice = HasHardwareGl(facts)
-                               ? RenderingChoice{AccelerationPolicy::kEngineDefault, true, ""}
-                               : RenderingChoice{AccelerationPolicy::kNever, false, ""};
+                               ? RenderingChoice{AccelerationPolicy::kEngineDefault, {}}
+                               : RenderingChoice{AccelerationPolicy::kNever, {}};
   if (!request.empty() && request != "auto") {
     choice.note = "VERBOLO_HARDWARE_ACCELERATION=" + request +
                   " is not one of always, never or auto; the display decides";

@@ -33,7 +33,7 @@ enum class AccelerationPolicy { kEngineDefault, kAlways, kNever };
 struct RenderingChoice {
   AccelerationPolicy policy = AccelerationPolicy::kEngineDefault;
   // Whether the engine composites at all; false means every frame is painted by the CPU.
-  bool composited = true;
+  bool Composited() const { return policy != AccelerationPolicy::kNever; }
   // Set when an override could not be understood: what was ignored, for the user to read.
   std::string note;
 };

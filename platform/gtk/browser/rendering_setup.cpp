@@ -21,7 +21,7 @@ void DecideRenderingEarly() {
   const std::optional<DisplayFacts> facts = ProbeX11DisplayBeforeToolkit(probe_connection);
   if (!facts) return;
   decided = Decide(*facts);
-  if (decided->composited) return;
+  if (decided->Composited()) return;
   // While GDK opens an X display it sets up OpenGL to choose its visuals, which loads the GL
   // driver (some 35 ms of start-up where it is the first program on the X server, as on a fresh
   // VNC or Xvfb display; a desktop session caches the choice). Painted without compositing, the

@@ -109,7 +109,7 @@ SkinLook::SkinLook(SkinData data) : data_(std::move(data)) {
   // The theme's inactive title-bar colour, unless it cannot be told from the active caption or
   // read on this skin's bar (a light theme's is nearly white).
   colors_.inactive_title_font = ToRgba(InactiveCaptionColor(
-      ThemeSystemColor(3), data_.Color("TitleBarFontColor", ThemeSystemColor),
+      ThemeSystemColor(3), FromRgba(colors_.title_font),
       BarBehindCaption(data_.Image("TitleBarClientImage"), metrics_.button_top)));
 }
 

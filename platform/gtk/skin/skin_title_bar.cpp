@@ -166,10 +166,19 @@ bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   return true;
 }
 
-void TSkinTitleBar::OpenMenuFromIcon(GdkEventButton* press) {
+void TSkinTitleBar::OpenWindowMenuAtClientArea(const GdkEvent* trigger) {
   if (!OnWindowMenu || !ClientOrigin) return;
   const auto [x, y] = ClientOrigin();
-  OnWindowMenu(x, y, reinterpret_cast<GdkEvent*>(press));
+  OnWindowMenu(x, y, trigger);
+}
+
+void TSkinTitleBar::Click(TitleButton button) {
+  for (const ButtonSlot& slot : Slots()) {
+    if (slot.button != button) continue;
+    RunWindowCommand(window_,
+                     button == TitleButton::Maximize ? MaximizeOrRestore(window_) : slot.command);
+    return;
+  }
 }
 
 bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
@@ -188,16 +197,14 @@ bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
         RunWindowCommand(window_, WindowCommand::Close);
       } else if (event->type == GDK_BUTTON_PRESS) {
         // At once, as the system's icon does; a double click still closes (above).
-        OpenMenuFromIcon(event);
+        OpenWindowMenuAtClientArea(reinterpret_cast<GdkEvent*>(event));
       }
       return true;
     }
     if (event->type == GDK_2BUTTON_PRESS) {
       drag_start_.reset();
-      if (IsMaximizedOrMinimized(window_)) {
-        RunWindowCommand(window_, WindowCommand::Restore);
-      } else if (buttons_.maximize) {
-        RunWindowCommand(window_, WindowCommand::Maximize);
+      if (buttons_.maximize || IsMaximizedOrMinimized(window_)) {
+        RunWindowCommand(window_, MaximizeOrRestore(window_));
       }
       return true;
     }
@@ -224,13 +231,7 @@ bool TSkinTitleBar::on_button_release_event(GdkEventButton* event) {
   const auto pressed = pressed_;
   pressed_.reset();
   queue_draw();
-  if (pressed && slot && slot->button == *pressed) {
-    const WindowCommand command =
-        (slot->button == TitleButton::Maximize && IsMaximizedOrMinimized(window_))
-            ? WindowCommand::Restore
-            : slot->command;
-    RunWindowCommand(window_, command);
-  }
+  if (pressed && slot && slot->button == *pressed) Click(slot->button);
   return true;
 }
 

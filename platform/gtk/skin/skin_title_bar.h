@@ -30,6 +30,12 @@ class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
   bool ShowsIcon() const { return show_icon_ && Icon(); }
   const WindowButtons& Buttons() const { return buttons_; }
 
+  // Gives the button's command, as a click on it does (maximise or restore, as the window is).
+  void Click(TitleButton button);
+  // Opens the window menu at the client area's corner, as a click on the icon does; trigger is
+  // the press or key that asked.
+  void OpenWindowMenuAtClientArea(const GdkEvent* trigger);
+
  protected:
   // Asks for no width of its own, but would like the caption to fit: a dialog box sized to its
   // content grows to show its caption whole.
@@ -50,7 +56,6 @@ class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
   TitleButton Face(const ButtonSlot& slot) const;  // maximize or restore, as the window is
   Glib::RefPtr<Gdk::Pixbuf> Icon() const;
   Glib::RefPtr<Pango::Layout> CaptionLayout() const;
-  void OpenMenuFromIcon(GdkEventButton* press);
 
   Gtk::Window& window_;
   const SkinLook& look_;

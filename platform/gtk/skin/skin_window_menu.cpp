@@ -56,10 +56,8 @@ TSkinWindowMenu::TSkinWindowMenu(const WindowMenuCaptions& captions)
   append(close_);
   show_all();
   minimize_.signal_activate().connect([this] { Run(WindowCommand::Minimize); });
-  maximize_.signal_activate().connect([this] {
-    Run(target_ && IsMaximizedOrMinimized(*target_) ? WindowCommand::Restore
-                                                    : WindowCommand::Maximize);
-  });
+  maximize_.signal_activate().connect(
+      [this] { Run(target_ ? MaximizeOrRestore(*target_) : WindowCommand::Maximize); });
   close_.signal_activate().connect([this] { Run(WindowCommand::Close); });
 }
 

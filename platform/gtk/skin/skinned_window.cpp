@@ -226,9 +226,7 @@ bool SkinnedWindow::OnKeyPress(GdkEventKey* event) {
   // icon opens it.
   const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
   if (event->keyval != GDK_KEY_space || modifiers != GDK_MOD1_MASK) return false;
-  if (!title_bar_->ClientOrigin) return false;
-  const auto [x, y] = title_bar_->ClientOrigin();
-  menu_.Open(window_, title_bar_->Buttons(), x, y, reinterpret_cast<GdkEvent*>(event));
+  title_bar_->OpenWindowMenuAtClientArea(reinterpret_cast<GdkEvent*>(event));
   return true;
 }
 

@@ -21,24 +21,6 @@ constexpr std::array<ButtonRole, 3> kButtonRoles{{
     {TitleButton::Close, &WindowButtons::close, &WindowMenuCaptions::close},
 }};
 
-// What a click on the button gives, as the bar's own release over it does.
-void Click(TSkinTitleBar& bar, TitleButton button) {
-  auto* window = dynamic_cast<Gtk::Window*>(bar.get_toplevel());
-  if (!window) return;
-  switch (button) {
-    case TitleButton::Minimize:
-      RunWindowCommand(*window, WindowCommand::Minimize);
-      break;
-    case TitleButton::Close:
-      RunWindowCommand(*window, WindowCommand::Close);
-      break;
-    default:
-      RunWindowCommand(*window, IsMaximizedOrMinimized(*window) ? WindowCommand::Restore
-                                                                : WindowCommand::Maximize);
-      break;
-  }
-}
-
 TSkinTitleBar* BarOfWidget(GtkWidget* widget) {
   return widget ? dynamic_cast<TSkinTitleBar*>(Glib::wrap(widget)) : nullptr;
 }
@@ -226,7 +208,7 @@ gboolean ButtonDoAction(AtkAction* action, gint index) {
   if (index != 0 || !bar || !bar->is_sensitive() || !bar->get_visible()) return FALSE;
   // Given once the caller has its answer: closing the main window ends the program.
   const TitleButton button = self->role->button;
-  Glib::signal_idle().connect_once(sigc::track_obj([bar, button] { Click(*bar, button); }, *bar));
+  Glib::signal_idle().connect_once(sigc::track_obj([bar, button] { bar->Click(button); }, *bar));
   return TRUE;
 }
 

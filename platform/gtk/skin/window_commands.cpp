@@ -7,6 +7,10 @@ bool IsMaximizedOrMinimized(Gtk::Window& window) {
   return (state & (Gdk::WINDOW_STATE_MAXIMIZED | Gdk::WINDOW_STATE_ICONIFIED)) != 0;
 }
 
+WindowCommand MaximizeOrRestore(Gtk::Window& window) {
+  return IsMaximizedOrMinimized(window) ? WindowCommand::Restore : WindowCommand::Maximize;
+}
+
 void RunWindowCommand(Gtk::Window& window, WindowCommand command) {
   switch (command) {
     case WindowCommand::Minimize:

@@ -17,3 +17,7 @@ struct WindowButtons {
 void RunWindowCommand(Gtk::Window& window, WindowCommand command);
 
 bool IsMaximizedOrMinimized(Gtk::Window& window);
+
+// What the maximise/restore button and menu item give now: restore a maximised or minimised
+// window, else maximise it.
+WindowCommand MaximizeOrRestore(Gtk::Window& window);
