@@ -35,7 +35,7 @@ class TForm : public TWinControl {
   bool Scaled = true;
   bool AutoScroll = true;
 
-  const FormProperties& Properties() const { return properties_; }
+  const verbolo::FormProperties& Properties() const { return properties_; }
   // The factor the form's stored positions and sizes are loaded with (identity at the layout's
   // own pixels per inch), and the font height in pixels the form's text is shown in.
   const LayoutScale& Scale() const { return scale_; }
@@ -46,7 +46,7 @@ class TForm : public TWinControl {
  protected:
   // Makes the window, named Name, in the stored font and colour, and works out the scale for
   // the layout; the window is not shown.
-  TForm(TComponent* Owner, std::string_view Name, const FormProperties& Properties);
+  TForm(TComponent* Owner, std::string_view Name, const verbolo::FormProperties& Properties);
 
  private:
   friend class TApplication;
@@ -54,7 +54,7 @@ class TForm : public TWinControl {
   void FinishLoading();
   void DoCreate();  // runs OnCreate; its exceptions are the caller's to report
 
-  FormProperties properties_;
+  verbolo::FormProperties properties_;
   LayoutScale scale_;
   int font_pixel_height_ = 0;
   // What closing the form does besides hiding it; the application object sets it on its main

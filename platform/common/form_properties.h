@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace verbolo {
+
 struct Rgb {
   std::uint8_t red, green, blue;
 };
@@ -19,3 +21,5 @@ struct FormProperties {
   int PixelsPerInch;
   int TextHeight;  // height of the digit "0" in the font at PixelsPerInch
 };
+
+}  // namespace verbolo

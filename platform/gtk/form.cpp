@@ -53,7 +53,7 @@ void TForm::Peer::Adopt(TControl::Peer& child) {
   window.add(child.Widget());
 }
 
-TForm::TForm(TComponent* Owner, std::string_view Name, const FormProperties& Properties)
+TForm::TForm(TComponent* Owner, std::string_view Name, const verbolo::FormProperties& Properties)
     : TWinControl(Owner, nullptr, std::make_unique<Peer>(*this)), properties_(Properties) {
   // The form's style finds the window by its name.
   SetName(std::string(Name));

@@ -5,7 +5,7 @@
 
 #include "platform/gtk/style_sheet.h"
 
-Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form, const FormProperties& properties,
+Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form, const verbolo::FormProperties& properties,
                                                 int font_pixel_height) {
   // The font is a Western user-interface face; Chinese glyphs come from the system's
   // fallback. Sans-serif stands in where the stored face is not installed.

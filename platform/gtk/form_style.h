@@ -8,7 +8,7 @@
 // Gives the window, found by its name, and everything inside it the stored font at
 // font_pixel_height and the stored colour, above any theme or user style.
 Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form,
-                                                const FormProperties& properties,
+                                                const verbolo::FormProperties& properties,
                                                 int font_pixel_height);
 
 // Height in pixels of the digit "0" laid out in the widget's current font.

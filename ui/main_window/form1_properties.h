@@ -3,7 +3,7 @@
 
 #include "platform/common/form_properties.h"
 
-inline constexpr FormProperties kForm1Properties{
+inline constexpr verbolo::FormProperties kForm1Properties{
     .Left = 492,
     .Top = 193,
     .Width = 751,
