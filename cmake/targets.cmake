@@ -111,19 +111,24 @@ target_include_directories(verbolo_gtk PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(verbolo_gtk PUBLIC verbolo_platform_interface verbolo_build_config
   PkgConfig::GTKMM PkgConfig::WEBKIT PkgConfig::X11 PkgConfig::GLIB ${CMAKE_DL_LIBS})
 
-# The program's own code: the main window, its tables, the panes' start-up and the
-# context-click filter. It sees its own folder, the platform interface and the common layer,
-# and links no toolkit: a backend's header, or a toolkit's, fails to compile here.
+# The program's own code, in two targets so that its folders stack one way too: the panes
+# (their table, the start-up navigation and the context-click rule), and the main window
+# TForm1 with its tables, which stands on the panes. Each sees its own folder, the platform
+# interface and the common layer, and links no toolkit: a backend's header, or a toolkit's,
+# fails to compile here, and so does a pane file that includes the main window.
+add_library(verbolo_panes STATIC
+  ui/panes/pane_table.cpp
+  ui/panes/start_up_navigation.cpp)
+verbolo_include_root(verbolo_panes PUBLIC ui/panes)
+target_link_libraries(verbolo_panes PUBLIC verbolo_platform_interface verbolo_build_config)
+
 add_library(verbolo_ui STATIC
   ui/main_window/about_page.cpp
   ui/main_window/about_page_table.cpp
   ui/main_window/form1.cpp
-  ui/main_window/page_table.cpp
-  ui/panes/context_click_filter.cpp
-  ui/panes/pane_table.cpp
-  ui/panes/start_up_navigation.cpp)
-verbolo_include_root(verbolo_ui PUBLIC ui)
-target_link_libraries(verbolo_ui PUBLIC verbolo_platform_interface verbolo_build_config)
+  ui/main_window/page_table.cpp)
+verbolo_include_root(verbolo_ui PUBLIC ui/main_window)
+target_link_libraries(verbolo_ui PUBLIC verbolo_panes)
 
 # The entry point: the program's four requests to the application object. It sees its own
 # folder and what the program's own code sees.

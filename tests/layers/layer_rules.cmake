@@ -12,6 +12,7 @@ endfunction()
 verbolo_layer_flags(common verbolo_common INCLUDE_DIRECTORIES)
 verbolo_layer_flags(interface verbolo_platform_interface INTERFACE_INCLUDE_DIRECTORIES)
 verbolo_layer_flags(gtk verbolo_gtk INCLUDE_DIRECTORIES)
+verbolo_layer_flags(panes verbolo_panes INCLUDE_DIRECTORIES)
 verbolo_layer_flags(ui verbolo_ui INCLUDE_DIRECTORIES)
 verbolo_layer_flags(app verbolo_app INCLUDE_DIRECTORIES)
 
@@ -43,10 +44,15 @@ verbolo_layer_rule(gtk missing "\"app/application_title.h\"")
 # The program's own code: itself, the interface and common; no toolkit, no backend, no entry
 # point.
 verbolo_layer_rule(ui compiles "\"ui/main_window/form1.h\"")
+verbolo_layer_rule(ui compiles "\"ui/panes/pane_table.h\"")
 verbolo_layer_rule(ui missing "<gtkmm.h>")
 verbolo_layer_rule(ui missing "<glib.h>")
 verbolo_layer_rule(ui missing "\"platform/gtk/form_peer.h\"")
 verbolo_layer_rule(ui missing "\"app/application_title.h\"")
+# The panes, below the main window: their own folder, the interface and common.
+verbolo_layer_rule(panes compiles "\"ui/panes/start_up_navigation.h\"")
+verbolo_layer_rule(panes missing "\"ui/main_window/form1.h\"")
+verbolo_layer_rule(panes missing "<gtkmm.h>")
 # The entry point: itself and what the program's code sees.
 verbolo_layer_rule(app compiles "\"app/application_title.h\"")
 verbolo_layer_rule(app missing "<gtkmm.h>")

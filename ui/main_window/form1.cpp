@@ -8,6 +8,9 @@
 #include "ui/main_window/form1_properties.h"
 #include "ui/main_window/form1_skin_settings.h"
 #include "ui/main_window/page_table.h"
+#include "ui/panes/context_click_filter.h"
+#include "ui/panes/pane_table.h"
+#include "ui/panes/start_up_navigation.h"
 
 TForm1* Form1 = nullptr;
 
@@ -89,4 +92,14 @@ TTabSheet& TForm1::Page(std::string_view name) const {
 
 TWebBrowser& TForm1::Pane(std::string_view name) const {
   return Required<TWebBrowser, std::out_of_range>(*this, name, "No pane named ");
+}
+
+void TForm1::FormCreate(TObject*) {
+  verbolo::OpenStartAddresses(kPaneTable, [this](std::string_view name) -> TWebBrowser& {
+    return Pane(name);
+  });
+}
+
+void TForm1::ApplicationEvents1Message(tagMSG& Msg, bool& Handled) {
+  if (verbolo::IsContextClickInside(*WebBrowser1, Msg)) Handled = true;
 }

@@ -29,9 +29,10 @@ class TForm1 : public TForm {
   TApplicationEvents* ApplicationEvents1;
   TsuiSkinEngine* suiSkinEngine1;
 
-  // The creation handler: opens every pane's start address.
+  // The creation handler: every pane opens its start address (ui/panes/start_up_navigation.h).
   void FormCreate(TObject* Sender);
-  // The context-click filter.
+  // The context-click filter: right-button messages aimed inside WebBrowser1 are handled, so
+  // the loop drops them (ui/panes/context_click_filter.h).
   void ApplicationEvents1Message(tagMSG& Msg, bool& Handled);
 
   // Components by their layout names; throw std::out_of_range for a name the layout lacks.

@@ -1,8 +1,10 @@
-// The main window's creation handler: every pane is asked, once, in the pane table's order,
-// to open its start address. The first failure ends the handler; later panes stay empty.
-#include "ui/main_window/form1.h"
-#include "ui/panes/pane_table.h"
+#include "ui/panes/start_up_navigation.h"
 
-void TForm1::FormCreate(TObject*) {
-  for (const PaneRow& row : kPaneTable) Pane(row.pane).Navigate(PaneAddress(row));
+namespace verbolo {
+
+void OpenStartAddresses(std::span<const PaneRow> panes,
+                        const std::function<TWebBrowser&(std::string_view name)>& pane_named) {
+  for (const PaneRow& row : panes) pane_named(row.pane).Navigate(PaneAddress(row));
 }
+
+}  // namespace verbolo
