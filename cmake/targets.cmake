@@ -96,6 +96,7 @@ add_library(verbolo_gtk STATIC
   platform/gtk/browser/rendering_setup.cpp
   platform/gtk/browser/script_dialogs.cpp
   platform/gtk/browser/view_settings.cpp
+  platform/gtk/browser/view_state.cpp
   platform/gtk/skin/skin_engine.cpp
   platform/gtk/skin/skin_look.cpp
   platform/gtk/skin/skin_resource.cpp

@@ -7,13 +7,11 @@
 #include "platform/gtk/browser/dialog_support.h"
 #include "platform/gtk/browser/find_dialog.h"
 #include "platform/gtk/browser/page_commands.h"
+#include "platform/gtk/browser/view_state.h"
 
 namespace {
 constexpr char kWorld[] = "verbolo";
 constexpr char kFocusChannel[] = "editableFocus";
-constexpr char kTypingKey[] = "verbolo-typing-in-field";
-// The key whose press the view answered: its release is kept from the page too.
-constexpr char kAnsweredKey[] = "verbolo-answered-key";
 
 // Tells the program, from every frame, whether the focused element takes typed text.
 constexpr char kFocusScript[] = R"((function () {
@@ -30,10 +28,6 @@ constexpr char kFocusScript[] = R"((function () {
   document.addEventListener('focusin', function () { tell(typing(document.activeElement)); }, true);
   document.addEventListener('focusout', function () { tell(false); }, true);
 })();)";
-
-bool TypingInField(WebKitWebView* view) {
-  return g_object_get_data(G_OBJECT(view), kTypingKey) != nullptr;
-}
 
 void Run(WebKitWebView* view, PageCommand command) {
   switch (command) {
@@ -68,20 +62,19 @@ void Run(WebKitWebView* view, PageCommand command) {
 
 gboolean OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer) {
   auto* view = WEBKIT_WEB_VIEW(widget);
-  const PageCommand command =
-      CommandForKey(event->keyval, static_cast<GdkModifierType>(event->state), TypingInField(view));
-  g_object_set_data(
-      G_OBJECT(view), kAnsweredKey,
-      command == PageCommand::kNone ? nullptr : GUINT_TO_POINTER(event->hardware_keycode + 1u));
+  BrowserViewState& state = StateOf(view);
+  const PageCommand command = CommandForKey(
+      event->keyval, static_cast<GdkModifierType>(event->state), state.typing_in_field);
+  state.answered_key = command == PageCommand::kNone ? 0u : event->hardware_keycode + 1u;
   if (command == PageCommand::kNone) return FALSE;
   RunGuarded([&] { Run(view, command); });
   return TRUE;
 }
 
 gboolean OnKeyRelease(GtkWidget* widget, GdkEventKey* event, gpointer) {
-  const guint answered = GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), kAnsweredKey));
-  if (answered != event->hardware_keycode + 1u) return FALSE;
-  g_object_set_data(G_OBJECT(widget), kAnsweredKey, nullptr);
+  BrowserViewState& state = StateOf(WEBKIT_WEB_VIEW(widget));
+  if (state.answered_key != event->hardware_keycode + 1u) return FALSE;
+  state.answered_key = 0;
   return TRUE;
 }
 
@@ -99,8 +92,8 @@ gboolean OnScroll(GtkWidget* widget, GdkEventScroll* event, gpointer) {
 }
 
 void OnFocusMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer view) {
-  const bool typing = jsc_value_to_boolean(webkit_javascript_result_get_js_value(result));
-  g_object_set_data(G_OBJECT(view), kTypingKey, typing ? GINT_TO_POINTER(1) : nullptr);
+  StateOf(WEBKIT_WEB_VIEW(view)).typing_in_field =
+      jsc_value_to_boolean(webkit_javascript_result_get_js_value(result));
 }
 
 void WatchTypingFocus(WebKitWebView* view) {

@@ -6,9 +6,9 @@
 
 #include "platform/gtk/browser/browser_texts.h"
 #include "platform/gtk/browser/dialog_support.h"
+#include "platform/gtk/browser/view_state.h"
 
 namespace {
-constexpr char kFindDialogKey[] = "verbolo-find-dialog";
 constexpr int kPrevious = 1;
 constexpr int kNext = 2;
 constexpr guint32 kFindOptions =
@@ -94,11 +94,8 @@ class FindDialog : public Gtk::Dialog {
 }  // namespace
 
 void ShowFindDialog(WebKitWebView* view) {
-  auto* dialog = static_cast<FindDialog*>(g_object_get_data(G_OBJECT(view), kFindDialogKey));
-  if (!dialog) {
-    dialog = new FindDialog(view);
-    g_object_set_data_full(G_OBJECT(view), kFindDialogKey, dialog,
-                           [](gpointer d) { delete static_cast<FindDialog*>(d); });
-  }
-  dialog->Open();
+  std::unique_ptr<Gtk::Dialog>& dialog = StateOf(view).find_dialog;
+  if (!dialog) dialog = std::make_unique<FindDialog>(view);
+  // Only this function puts a window there, and always a FindDialog.
+  static_cast<FindDialog&>(*dialog).Open();
 }

@@ -7,26 +7,16 @@
 #include "platform/gtk/browser/browser_view.h"
 #include "platform/gtk/browser/dialog_support.h"
 #include "platform/gtk/browser/new_window_place.h"
+#include "platform/gtk/browser/view_state.h"
 
 namespace {
-constexpr char kGesturesKey[] = "verbolo-gestures";
 // The outer size of a window whose page gave none, as a browser's new window has.
 constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 600;
 
-// Presses the user made in a view, and the press that last opened a window.
-struct Gestures {
-  unsigned presses = 0;
-  unsigned used = 0;
-};
-
-Gestures& GesturesOf(WebKitWebView* view) {
-  return *static_cast<Gestures*>(g_object_get_data(G_OBJECT(view), kGesturesKey));
-}
-
 gboolean CountPress(GtkWidget* view, GdkEvent* event, gpointer) {
   if (event->type == GDK_BUTTON_PRESS || event->type == GDK_KEY_PRESS) {
-    ++GesturesOf(WEBKIT_WEB_VIEW(view)).presses;
+    ++StateOf(WEBKIT_WEB_VIEW(view)).presses;
   }
   return FALSE;
 }
@@ -42,13 +32,14 @@ Glib::RefPtr<Gdk::Monitor> MonitorOf(WebKitWebView* view) {
 }
 
 GtkWidget* OnCreate(WebKitWebView* opener, WebKitNavigationAction* action, gpointer) {
-  Gestures& gestures = GesturesOf(opener);
+  BrowserViewState& state = StateOf(opener);
   // The engine already refuses scripts that open windows without a click; the count also
   // stops one click from opening a flood of them.
-  if (!webkit_navigation_action_is_user_gesture(action) || gestures.used == gestures.presses) {
+  if (!webkit_navigation_action_is_user_gesture(action) ||
+      state.presses_used == state.presses) {
     return nullptr;
   }
-  gestures.used = gestures.presses;
+  state.presses_used = state.presses;
   GtkWidget* created = nullptr;
   RunGuarded([&] {
     WebKitWebView* view = NewRelatedBrowserView(opener);
@@ -176,8 +167,6 @@ void BrowserWindow::Close() {
 }
 
 void AttachNewWindows(WebKitWebView* view) {
-  g_object_set_data_full(G_OBJECT(view), kGesturesKey, new Gestures,
-                         [](gpointer g) { delete static_cast<Gestures*>(g); });
   g_signal_connect(view, "button-press-event", G_CALLBACK(CountPress), nullptr);
   g_signal_connect(view, "key-press-event", G_CALLBACK(CountPress), nullptr);
   g_signal_connect(view, "create", G_CALLBACK(OnCreate), nullptr);
