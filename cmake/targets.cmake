@@ -52,6 +52,14 @@ verbolo_include_root(verbolo_platform_interface INTERFACE
   platform/window_tree.h)
 target_link_libraries(verbolo_platform_interface INTERFACE verbolo_common)
 
+# Loading a form's stored layout (platform/layout/): what every backend's forms are made of,
+# written once against the interface and toolkit-free, so it sees the interface and common
+# only. An object library: its objects go into the library of the program's code, which calls
+# it, so they come before the backend on the link line whatever the order of the targets.
+add_library(verbolo_layout OBJECT platform/layout/layout_loader.cpp)
+verbolo_include_root(verbolo_layout PUBLIC platform/layout)
+target_link_libraries(verbolo_layout PUBLIC verbolo_platform_interface)
+
 # The GTK 3 + WebKitGTK backend: application object, loop and hook, forms and controls, error
 # reports, the browser control (browser/) and the skin's drawing and window handling (skin/).
 # The window icon and the built-in skin come from their fragments in cmake/features/. It sees
@@ -124,12 +132,12 @@ verbolo_include_root(verbolo_panes PUBLIC ui/panes)
 target_link_libraries(verbolo_panes PUBLIC verbolo_platform_interface verbolo_build_config)
 
 add_library(verbolo_ui STATIC
-  ui/main_window/about_page.cpp
   ui/main_window/about_page_table.cpp
   ui/main_window/form1.cpp
+  ui/main_window/form1_layout.cpp
   ui/main_window/page_table.cpp)
 verbolo_include_root(verbolo_ui PUBLIC ui/main_window)
-target_link_libraries(verbolo_ui PUBLIC verbolo_panes)
+target_link_libraries(verbolo_ui PUBLIC verbolo_panes verbolo_layout)
 
 # The entry point: the program's four requests to the application object. It sees its own
 # folder and what the program's own code sees.

@@ -15,6 +15,7 @@
 #include "platform/gtk/browser/browser_texts.h"
 #include "tests/e2e/pane_session.h"
 #include "tests/support/process_tools.h"
+#include "ui/panes/pane_table.h"
 
 namespace {
 
@@ -264,7 +265,7 @@ std::optional<pid_t> FrontPaneWebProcess(ProgramUnderTest& program) {
     }
   }
   std::sort(web.begin(), web.end());
-  if (web.size() < 8) return std::nullopt;
+  if (web.size() < kPaneTable.size()) return std::nullopt;
   return web[1];
 }
 

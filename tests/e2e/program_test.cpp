@@ -18,6 +18,7 @@
 #include "tests/support/window_manager.h"
 #include "tests/support/x11_client.h"
 #include "tests/support/xvfb_server.h"
+#include "ui/main_window/page_table.h"
 #include "ui/panes/pane_table.h"
 
 namespace {
@@ -88,8 +89,8 @@ TEST_F(ProgramTest, OpensItsWindowLoadsEveryPaneOnceAndSwitchesPagesWithoutReloa
 
   // Round the whole page row with the keyboard and back: nothing loads again.
   x11.Click(1, rect.x + 300, rect.y + 300);
-  for (int i = 0; i < 9; ++i) x11.Key("ctrl+Tab");
-  for (int i = 0; i < 9; ++i) x11.Key("ctrl+shift+Tab");
+  for (std::size_t i = 0; i < kPageTable.size(); ++i) x11.Key("ctrl+Tab");
+  for (std::size_t i = 0; i < kPageTable.size(); ++i) x11.Key("ctrl+shift+Tab");
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_EQ(RequestCounts(), once);
 

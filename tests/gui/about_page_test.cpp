@@ -13,6 +13,7 @@
 #include "tests/support/gui_session.h"
 #include "tests/support/test_environment.h"
 #include "ui/main_window/about_page_table.h"
+#include "ui/main_window/page_table.h"
 // Xlib comes last: its macros clash with names in the headers above.
 #include "tests/support/x11_client.h"
 
@@ -23,7 +24,13 @@ using verbolo::gtk::LabelWidget;
 using verbolo::gtk::StaticTextWidget;
 using verbolo::gtk::WidgetOf;
 
-constexpr int kAboutPage = 8;  // TabSheet9, the last page
+// The place of the about page, TabSheet9, in the page row.
+const int kAboutPage = [] {
+  for (const PageRow& row : kPageTable) {
+    if (row.page == "TabSheet9") return row.position - 1;
+  }
+  return -1;
+}();
 
 enum class Kind { Label, StaticText, GroupBox };
 

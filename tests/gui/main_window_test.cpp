@@ -65,8 +65,8 @@ TEST_F(MainWindowTest, LayoutHoldsThePagesPanesAndComponentsInOrder) {
   SkinnedWindow* skin = form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
   ASSERT_NE(skin, nullptr);
   ASSERT_EQ(form.Tabs().get_parent(), &skin->ClientArea());
-  ASSERT_EQ(form.Tabs().get_n_pages(), 9);
-  ASSERT_EQ(form->PageControl1->PageCount(), 9);
+  ASSERT_EQ(form.Tabs().get_n_pages(), static_cast<int>(kPageTable.size()));
+  ASSERT_EQ(form->PageControl1->PageCount(), static_cast<int>(kPageTable.size()));
   for (const PageRow& row : kPageTable) {
     Gtk::Widget* page = form.Tabs().get_nth_page(row.position - 1);
     EXPECT_EQ(page, &WidgetOf(form->Page(row.page)));
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, CreationAsksEveryPaneOnceInPaneOrderBeforeTheWindowShows)
   EXPECT_TRUE(PumpUntil(loaded, 30000)) << "every pane's page loads, in front or not";
 
   // Showing each page, and coming back, loads nothing again.
-  for (int page = 0; page < 9; ++page) {
+  for (int page = 0; page < static_cast<int>(kPageTable.size()); ++page) {
     form.Tabs().set_current_page(page);
     PumpFor(150);
   }
@@ -226,17 +226,18 @@ TEST_F(MainWindowTest, TabsSwitchOnClickAndCtrlTabWrapsAround) {
   EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 0; }, 3000))
       << "clicking the first tab shows page 1";
 
+  const int last = static_cast<int>(kPageTable.size()) - 1;
   form.Tabs().grab_focus();
-  form.Tabs().set_current_page(8);
+  form.Tabs().set_current_page(last);
   PumpFor(100);
   x11.Key("ctrl+Tab");
   EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 0; }, 3000))
-      << "Ctrl+Tab on page 9 brings page 1";
+      << "Ctrl+Tab on the last page brings page 1";
   x11.Key("ctrl+shift+Tab");
-  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 8; }, 3000))
-      << "Ctrl+Shift+Tab on page 1 brings page 9";
+  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == last; }, 3000))
+      << "Ctrl+Shift+Tab on page 1 brings the last page";
   x11.Key("ctrl+shift+Tab");
-  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 7; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == last - 1; }, 3000));
 }
 
 TEST_F(MainWindowTest, PageControlAndPanesKeepFillingTheWindowWhenResized) {

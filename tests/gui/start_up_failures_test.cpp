@@ -10,6 +10,7 @@
 #include "platform/common/error_text.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/test_environment.h"
+#include "ui/main_window/page_table.h"
 #include "ui/panes/pane_table.h"
 
 namespace {
@@ -67,8 +68,9 @@ TEST_P(NavigateFailureTest, ReportsOnceLoadsTheRowsBeforeAndOpensTheWindow) {
   EXPECT_EQ(Requested(), before);
 
   // The window works: pages switch, and a later page's pane was never asked.
-  form.Tabs().set_current_page(8);
-  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 8; }, 2000));
+  const int last = static_cast<int>(kPageTable.size()) - 1;
+  form.Tabs().set_current_page(last);
+  EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == last; }, 2000));
   EXPECT_TRUE(form.Window().get_visible());
   EXPECT_TRUE(form.Window().get_sensitive());
   EXPECT_EQ(watcher.Seen().size(), 1u);

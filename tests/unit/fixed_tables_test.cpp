@@ -1,8 +1,10 @@
 // The program's fixed tables and texts: pages, panes with their addresses, and the titles.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/application_title.h"
 #include "platform/text_encoding.h"
@@ -12,53 +14,101 @@
 
 namespace {
 
+// The tables are read, not counted: a page or pane added to them keeps these tests green as
+// long as the shipped rows stay as they are and the tables still fit together.
+
+// The first of the expected names, in their order, that the table's rows do not hold in that
+// order among whatever else they hold; empty when it holds them all.
+template <class Row, class Name>
+std::string FirstMissingInOrder(const auto& table, Name name_of,
+                                const std::vector<std::string>& expected) {
+  std::size_t next = 0;
+  for (const Row& row : table) {
+    if (next < expected.size() && name_of(row) == expected[next]) ++next;
+  }
+  return next < expected.size() ? expected[next] : "";
+}
+
 TEST(PaneTable, OpensTheFixedAddressesInPaneOrder) {
-  const char* expected[] = {
-      "http://quorril.com/m",
-      "http://www.verbolo.com/verbolo/",
-      "http://www.verbolo.com/wap/index-wap2.php?cat=65",
-      "http://www.verbolo.com/verbolo/music30.html",
-      "http://www.verbolo.com/verbolo/radio.html",
-      "http://www.verbolo.com/wap/index-wap2.php?p=84",
-      "http://www.verbolo.com/wap/index-wap2.php?p=851",
-      "http://www.verbolo.com/wap/index-wap2.php?p=557",
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"WebBrowser1", "http://quorril.com/m"},
+      {"WebBrowser2", "http://www.verbolo.com/verbolo/"},
+      {"WebBrowser3", "http://www.verbolo.com/wap/index-wap2.php?cat=65"},
+      {"WebBrowser4", "http://www.verbolo.com/verbolo/music30.html"},
+      {"WebBrowser5", "http://www.verbolo.com/verbolo/radio.html"},
+      {"WebBrowser6", "http://www.verbolo.com/wap/index-wap2.php?p=84"},
+      {"WebBrowser7", "http://www.verbolo.com/wap/index-wap2.php?p=851"},
+      {"WebBrowser8", "http://www.verbolo.com/wap/index-wap2.php?p=557"},
   };
-  ASSERT_EQ(kPaneTable.size(), std::size(expected));
+  std::vector<std::string> names;
+  for (const auto& [pane, address] : expected) names.push_back(pane);
+  EXPECT_EQ(FirstMissingInOrder<PaneRow>(kPaneTable, [](const PaneRow& r) { return r.pane; }, names),
+            "")
+      << "the shipped panes open in this order";
   for (std::size_t i = 0; i < kPaneTable.size(); ++i) {
-    EXPECT_EQ(kPaneTable[i].order, static_cast<int>(i + 1));
-    EXPECT_EQ(kPaneTable[i].pane, "WebBrowser" + std::to_string(i + 1));
-    EXPECT_EQ(PaneAddressText(kPaneTable[i]), expected[i]);
-    const std::string text = expected[i];
+    EXPECT_EQ(kPaneTable[i].order, static_cast<int>(i + 1)) << kPaneTable[i].pane;
+    const std::string text = PaneAddressText(kPaneTable[i]);
     EXPECT_EQ(PaneAddress(kPaneTable[i]), std::u16string(text.begin(), text.end()));
+    for (const auto& [pane, address] : expected) {
+      if (kPaneTable[i].pane == pane) {
+        EXPECT_EQ(text, address) << pane;
+      }
+    }
   }
 }
 
 TEST(PaneTable, SitsOnThePagesOfThePageTable) {
   // Pane order follows the pane names, so page 7's pane is asked before page 6's.
-  const int page_position_of_pane[] = {1, 2, 3, 4, 5, 7, 6, 8};
-  for (std::size_t i = 0; i < kPaneTable.size(); ++i) {
-    EXPECT_EQ(PageOfPane(kPaneTable[i].pane).position, page_position_of_pane[i])
-        << kPaneTable[i].pane;
+  const std::map<std::string_view, int> page_position_of_pane = {
+      {"WebBrowser1", 1}, {"WebBrowser2", 2}, {"WebBrowser3", 3}, {"WebBrowser4", 4},
+      {"WebBrowser5", 5}, {"WebBrowser6", 7}, {"WebBrowser7", 6}, {"WebBrowser8", 8}};
+  std::set<std::string_view> panes_with_a_row;
+  for (const PaneRow& row : kPaneTable) {
+    EXPECT_TRUE(panes_with_a_row.insert(row.pane).second) << row.pane << " has two rows";
+    // A pane row whose pane no page holds would make the creation handler fail.
+    ASSERT_NO_THROW(PageOfPane(row.pane)) << row.pane;
+    if (page_position_of_pane.contains(row.pane)) {
+      EXPECT_EQ(PageOfPane(row.pane).position, page_position_of_pane.at(row.pane)) << row.pane;
+    }
   }
-  EXPECT_THROW(PageOfPane("WebBrowser9"), std::out_of_range);
+  for (const PageRow& page : kPageTable) {
+    if (!page.pane.empty()) {
+      EXPECT_TRUE(panes_with_a_row.contains(page.pane))
+          << page.page << "'s pane " << page.pane << " has no row, so it would open nothing";
+    }
+  }
+  EXPECT_THROW(PageOfPane("NoSuchPane"), std::out_of_range);
   EXPECT_THROW(PageOfPane(""), std::out_of_range);
 }
 
-TEST(PageTable, HasNinePagesWithTheirCaptionsAndTheSecondInFront) {
-  const char* names[] = {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5", "TabSheet6",
-                         "TabSheet7", "TabSheet8", "TabSheet3", "TabSheet9"};
-  const char* captions[] = {"Quorril!社区", "英语聊天室", "看电影学英语", "听音乐学英语", "听收音学英语",
-                            "英语自习室",   "翻译工具",   "推荐资料",     "软件说明"};
-  ASSERT_EQ(kPageTable.size(), 9u);
-  std::set<std::string_view> panes;
+TEST(PageTable, HoldsTheShippedPagesWithTheirCaptionsAndTheSecondInFront) {
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"TabSheet1", "Quorril!社区"}, {"TabSheet2", "英语聊天室"},   {"TabSheet4", "看电影学英语"},
+      {"TabSheet5", "听音乐学英语"}, {"TabSheet6", "听收音学英语"}, {"TabSheet7", "英语自习室"},
+      {"TabSheet8", "翻译工具"},     {"TabSheet3", "推荐资料"},     {"TabSheet9", "软件说明"}};
+  std::vector<std::string> names;
+  for (const auto& [page, caption] : expected) names.push_back(page);
+  EXPECT_EQ(FirstMissingInOrder<PageRow>(kPageTable, [](const PageRow& r) { return r.page; }, names),
+            "")
+      << "the shipped pages stand in this order";
+  std::set<std::string_view> pages, panes;
   for (std::size_t i = 0; i < kPageTable.size(); ++i) {
-    EXPECT_EQ(kPageTable[i].position, static_cast<int>(i + 1));
-    EXPECT_EQ(kPageTable[i].page, names[i]);
-    EXPECT_EQ(kPageTable[i].caption, captions[i]);
-    if (!kPageTable[i].pane.empty()) panes.insert(kPageTable[i].pane);
+    const PageRow& row = kPageTable[i];
+    EXPECT_EQ(row.position, static_cast<int>(i + 1)) << row.page;
+    EXPECT_TRUE(pages.insert(row.page).second) << row.page << " has two rows";
+    if (!row.pane.empty()) {
+      EXPECT_TRUE(panes.insert(row.pane).second) << row.pane << " twice";
+    }
+    for (const auto& [page, caption] : expected) {
+      if (row.page == page) {
+        EXPECT_EQ(row.caption, caption) << page;
+      }
+    }
+    if (row.page == "TabSheet9") {
+      EXPECT_TRUE(row.pane.empty()) << "the about page has no pane";
+    }
   }
-  EXPECT_EQ(panes.size(), 8u);
-  EXPECT_TRUE(kPageTable[8].pane.empty()) << "the last page is the about page";
+  EXPECT_TRUE(pages.contains(kActivePage));
   EXPECT_EQ(kActivePage, "TabSheet2");
 }
 

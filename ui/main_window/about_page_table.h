@@ -1,5 +1,7 @@
 // The about page's elements in layout order (also their creation order): class, parent,
-// stored position and size at 96 pixels per inch, and caption with its trailing spaces.
+// stored position and size at 96 pixels per inch, and caption with its trailing spaces. Each
+// stands on a page of the page table or in an element listed before it; the main window's
+// layout places them (form1_layout.h).
 #pragma once
 
 #include <array>
@@ -18,13 +20,14 @@ struct AboutElement {
   int trailing_spaces;
 };
 
-// The texts that name the two sites are built from the configured domains (about_page.cpp).
+// The texts that name the two sites are built from the configured domains
+// (about_page_table.cpp).
 inline constexpr std::string_view kAuthorName = "Verbolo";
 inline constexpr std::string_view kAuthorQq = "0000000";
 inline constexpr std::string_view kAuthorMailbox = "verbolo";
 inline constexpr std::string_view kEarlierSiteAddress = "http://verbolo.example/verbolo";
 
-inline constexpr std::array<AboutElement, 14> kAboutPageTable{{
+inline constexpr auto kAboutPageTable = std::to_array<AboutElement>({
     {"Label9", AboutElementClass::Label, "TabSheet9", 240, 467, 289, 13, -1, "", 7},
     {"Label10", AboutElementClass::Label, "TabSheet9", 224, 492, 354, 13, -1,
      "本软件免费，可自由传播和使用，不得用于商业用途。", 18},
@@ -51,7 +54,7 @@ inline constexpr std::array<AboutElement, 14> kAboutPageTable{{
      "对于这30个聊天室不能满足你聊天欲望的朋友，可上我们的官网上，60个聊天室都可以用，随手有翻"
      "译。",
      33},
-}};
+});
 
 // An element's full caption, trailing spaces included. Elements whose text is empty in the
 // table (Label5, Label6, Label9) are composed from the author values and the site domains.

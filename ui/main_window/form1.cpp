@@ -3,95 +3,43 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/skin_resource.h"
-#include "ui/main_window/about_page.h"
-#include "ui/main_window/form1_properties.h"
-#include "ui/main_window/form1_skin_settings.h"
-#include "ui/main_window/page_table.h"
+#include "ui/main_window/form1_layout.h"
 #include "ui/panes/context_click_filter.h"
 #include "ui/panes/pane_table.h"
 #include "ui/panes/start_up_navigation.h"
 
 TForm1* Form1 = nullptr;
 
-namespace {
-// The component of that name and class that the form owns; Error, saying what is missing,
-// when it has none.
-template <class T, class Error = std::logic_error>
-T& Required(const TComponent& form, std::string_view name, const char* missing) {
-  if (auto* component = dynamic_cast<T*>(form.FindComponent(name))) return *component;
-  throw Error(missing + std::string(name));
+TForm1::TForm1(TComponent* Owner)
+    : TForm(Owner, verbolo::Form1Layout().name, verbolo::Form1Layout().properties) {
+  verbolo::LoadFormLayout(*this, verbolo::Form1Layout(), Bindings());
 }
 
-template <class T>
-T& Bound(const TComponent& form, const std::string& name) {
-  return Required<T>(form, name, "The window layout has no component ");
-}
-}  // namespace
-
-TForm1::TForm1(TComponent* Owner) : TForm(Owner, "Form1", kForm1Properties) {
-  CreatePages();
-  CreateAboutPage(*this, Page("TabSheet9"), Scale());
-  ApplicationEvents1 = new TApplicationEvents(this);
-  ApplicationEvents1->SetName("ApplicationEvents1");
-  ApplicationEvents1->OnMessage = [this](tagMSG& Msg, bool& Handled) {
-    ApplicationEvents1Message(Msg, Handled);
-  };
-  // The skin engine is the layout's last component; it attaches the skin once loading is done.
-  suiSkinEngine1 = new TsuiSkinEngine(this);
-  suiSkinEngine1->SetName("suiSkinEngine1");
-  suiSkinEngine1->Apply(kSuiSkinEngine1Settings);
-  suiSkinEngine1->SetSkinData(BuiltInSkinContainer());
-  BindComponents();
-  OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
-}
-
-void TForm1::CreatePages() {
-  PageControl1 = new TPageControl(this, this);
-  PageControl1->SetName("PageControl1");
-  // The pages in the table's order, each with its pane.
-  for (const PageRow& row : kPageTable) {
-    auto* page = new TTabSheet(this, PageControl1);
-    page->SetName(std::string(row.page));
-    page->SetCaption(std::string(row.caption));
-    if (!row.pane.empty()) {
-      auto* pane = new TWebBrowser(this, page);
-      pane->SetName(std::string(row.pane));
-    }
-  }
-  PageControl1->SetActivePage(&Page(kActivePage));
-}
-
-void TForm1::BindComponents() {
-  TTabSheet** pages[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5,
-                         &TabSheet6, &TabSheet7, &TabSheet8, &TabSheet9};
-  for (std::size_t i = 0; i < std::size(pages); ++i) {
-    *pages[i] = &Bound<TTabSheet>(*this, "TabSheet" + std::to_string(i + 1));
-  }
-  TWebBrowser** panes[] = {&WebBrowser1, &WebBrowser2, &WebBrowser3, &WebBrowser4,
-                           &WebBrowser5, &WebBrowser6, &WebBrowser7, &WebBrowser8};
-  for (std::size_t i = 0; i < std::size(panes); ++i) {
-    *panes[i] = &Bound<TWebBrowser>(*this, "WebBrowser" + std::to_string(i + 1));
-  }
-  TGroupBox** boxes[] = {&GroupBox1, &GroupBox2, &GroupBox3};
-  for (std::size_t i = 0; i < std::size(boxes); ++i) {
-    *boxes[i] = &Bound<TGroupBox>(*this, "GroupBox" + std::to_string(i + 1));
-  }
-  StaticText1 = &Bound<TStaticText>(*this, "StaticText1");
-  StaticText2 = &Bound<TStaticText>(*this, "StaticText2");
-  TLabel** labels[] = {&Label2, &Label3, &Label4, &Label5, &Label6,
-                       &Label7, &Label8, &Label9, &Label10};
-  for (std::size_t i = 0; i < std::size(labels); ++i) {
-    *labels[i] = &Bound<TLabel>(*this, "Label" + std::to_string(i + 2));
-  }
-}
-
-TTabSheet& TForm1::Page(std::string_view name) const {
-  return Required<TTabSheet, std::out_of_range>(*this, name, "No page named ");
-}
-
-TWebBrowser& TForm1::Pane(std::string_view name) const {
-  return Required<TWebBrowser, std::out_of_range>(*this, name, "No pane named ");
+verbolo::LayoutBindings TForm1::Bindings() {
+  verbolo::LayoutBindings bindings;
+  bindings.Member("PageControl1", PageControl1)
+      .Member("TabSheet1", TabSheet1).Member("TabSheet2", TabSheet2)
+      .Member("TabSheet3", TabSheet3).Member("TabSheet4", TabSheet4)
+      .Member("TabSheet5", TabSheet5).Member("TabSheet6", TabSheet6)
+      .Member("TabSheet7", TabSheet7).Member("TabSheet8", TabSheet8)
+      .Member("TabSheet9", TabSheet9)
+      .Member("WebBrowser1", WebBrowser1).Member("WebBrowser2", WebBrowser2)
+      .Member("WebBrowser3", WebBrowser3).Member("WebBrowser4", WebBrowser4)
+      .Member("WebBrowser5", WebBrowser5).Member("WebBrowser6", WebBrowser6)
+      .Member("WebBrowser7", WebBrowser7).Member("WebBrowser8", WebBrowser8)
+      .Member("GroupBox1", GroupBox1).Member("GroupBox2", GroupBox2)
+      .Member("GroupBox3", GroupBox3)
+      .Member("StaticText1", StaticText1).Member("StaticText2", StaticText2)
+      .Member("Label2", Label2).Member("Label3", Label3).Member("Label4", Label4)
+      .Member("Label5", Label5).Member("Label6", Label6).Member("Label7", Label7)
+      .Member("Label8", Label8).Member("Label9", Label9).Member("Label10", Label10)
+      .Member("ApplicationEvents1", ApplicationEvents1)
+      .Member("suiSkinEngine1", suiSkinEngine1)
+      .NotifyHandler("FormCreate", [this](TObject* Sender) { FormCreate(Sender); })
+      .MessageHandler("ApplicationEvents1Message", [this](tagMSG& Msg, bool& Handled) {
+        ApplicationEvents1Message(Msg, Handled);
+      });
+  return bindings;
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -102,4 +50,21 @@ void TForm1::FormCreate(TObject*) {
 
 void TForm1::ApplicationEvents1Message(tagMSG& Msg, bool& Handled) {
   if (verbolo::IsContextClickInside(*WebBrowser1, Msg)) Handled = true;
+}
+
+namespace {
+// The component of that name and class that the form owns.
+template <class T>
+T& Owned(const TComponent& form, std::string_view name, const char* missing) {
+  if (auto* component = dynamic_cast<T*>(form.FindComponent(name))) return *component;
+  throw std::out_of_range(missing + std::string(name));
+}
+}  // namespace
+
+TTabSheet& TForm1::Page(std::string_view name) const {
+  return Owned<TTabSheet>(*this, name, "No page named ");
+}
+
+TWebBrowser& TForm1::Pane(std::string_view name) const {
+  return Owned<TWebBrowser>(*this, name, "No pane named ");
 }

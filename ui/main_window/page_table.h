@@ -1,4 +1,6 @@
-// The main window's nine pages in their order: page name, tab caption and what the page holds.
+// The main window's pages in their order: page name, tab caption and what the page holds. The
+// main window's layout is made from it (form1_layout.h): a page added here is a page of the
+// window, with its pane if it names one (whose address is a row of ui/panes/pane_table.h).
 #pragma once
 
 #include <array>
@@ -11,7 +13,7 @@ struct PageRow {
   std::string_view pane;    // the browser pane on the page; empty for the about page
 };
 
-inline constexpr std::array<PageRow, 9> kPageTable{{
+inline constexpr auto kPageTable = std::to_array<PageRow>({
     {1, "TabSheet1", "Quorril!社区", "WebBrowser1"},
     {2, "TabSheet2", "英语聊天室", "WebBrowser2"},
     {3, "TabSheet4", "看电影学英语", "WebBrowser3"},
@@ -21,7 +23,7 @@ inline constexpr std::array<PageRow, 9> kPageTable{{
     {7, "TabSheet8", "翻译工具", "WebBrowser6"},
     {8, "TabSheet3", "推荐资料", "WebBrowser8"},
     {9, "TabSheet9", "软件说明", ""},
-}};
+});
 
 // The page in front when the window opens.
 inline constexpr std::string_view kActivePage = "TabSheet2";

@@ -1,5 +1,5 @@
-// The eight browser panes in the order the main window opens them at start-up, with the address
-// each opens.
+// The browser panes in the order the main window opens them at start-up, with the address each
+// opens. Each pane stands on the page of the page table that names it.
 #pragma once
 
 #include <array>
@@ -15,7 +15,7 @@ struct PaneRow {
   std::string_view path_and_query;
 };
 
-inline constexpr std::array<PaneRow, 8> kPaneTable{{
+inline constexpr auto kPaneTable = std::to_array<PaneRow>({
     {1, "WebBrowser1", Site::Community, "/m"},
     {2, "WebBrowser2", Site::Product, "/verbolo/"},
     {3, "WebBrowser3", Site::Product, "/wap/index-wap2.php?cat=65"},
@@ -24,7 +24,7 @@ inline constexpr std::array<PaneRow, 8> kPaneTable{{
     {6, "WebBrowser6", Site::Product, "/wap/index-wap2.php?p=84"},
     {7, "WebBrowser7", Site::Product, "/wap/index-wap2.php?p=851"},
     {8, "WebBrowser8", Site::Product, "/wap/index-wap2.php?p=557"},
-}};
+});
 
 // The community site is addressed by its bare domain, the product site as "www." + domain.
 std::string SiteHost(Site site);
