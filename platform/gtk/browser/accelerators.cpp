@@ -9,6 +9,9 @@
 #include "platform/gtk/browser/page_commands.h"
 #include "platform/gtk/browser/view_state.h"
 
+using verbolo::gtk::BrowserViewState;
+using verbolo::gtk::StateOf;
+
 namespace {
 constexpr char kWorld[] = "verbolo";
 constexpr char kFocusChannel[] = "editableFocus";

@@ -8,6 +8,8 @@
 #include "platform/gtk/browser/dialog_support.h"
 #include "platform/gtk/browser/view_state.h"
 
+using verbolo::gtk::StateOf;
+
 namespace {
 constexpr int kPrevious = 1;
 constexpr int kNext = 2;

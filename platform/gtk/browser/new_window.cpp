@@ -9,6 +9,9 @@
 #include "platform/gtk/browser/new_window_place.h"
 #include "platform/gtk/browser/view_state.h"
 
+using verbolo::gtk::BrowserViewState;
+using verbolo::gtk::StateOf;
+
 namespace {
 // The outer size of a window whose page gave none, as a browser's new window has.
 constexpr int kDefaultWidth = 800;

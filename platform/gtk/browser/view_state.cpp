@@ -1,5 +1,7 @@
 #include "platform/gtk/browser/view_state.h"
 
+namespace verbolo::gtk {
+
 BrowserViewState& StateOf(WebKitWebView* view) {
   static const GQuark key = g_quark_from_static_string("verbolo-browser-view-state");
   auto* state = static_cast<BrowserViewState*>(g_object_get_qdata(G_OBJECT(view), key));
@@ -10,3 +12,5 @@ BrowserViewState& StateOf(WebKitWebView* view) {
   }
   return *state;
 }
+
+}  // namespace verbolo::gtk

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace verbolo::gtk {
+
 struct BrowserViewState {
   // Whether the focused element of the view's page takes typed text, as the page's focus
   // script last told (accelerators.cpp).
@@ -25,3 +27,5 @@ struct BrowserViewState {
 
 // The view's record, made on first use and freed with the view.
 BrowserViewState& StateOf(WebKitWebView* view);
+
+}  // namespace verbolo::gtk
