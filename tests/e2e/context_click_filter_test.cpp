@@ -63,8 +63,8 @@ class ContextClickFilterTest : public testing::Test {
     // Every pane's page has loaded and runs its reporting script.
     ASSERT_TRUE(WaitForReports(
         [] {
-          for (int position = 1; position <= 8; ++position) {
-            if (CountReports(AddressOnPage(position), "load") == 0) return false;
+          for (const PaneRow& pane : kPaneTable) {
+            if (CountReports(Narrow(PaneAddress(pane)), "load") == 0) return false;
           }
           return true;
         },
@@ -83,7 +83,8 @@ class ContextClickFilterTest : public testing::Test {
   // focus is in a pane, which lies inside it), and waits until a left click there reaches that
   // page's pane. Left clicks are harmless on the reporting page.
   void ShowPage(int position) {
-    const int steps = (position - current_ + 9) % 9;
+    const int pages = static_cast<int>(kPageTable.size());
+    const int steps = (position - current_ + pages) % pages;
     for (int i = 0; i < steps; ++i) x11_.Key("ctrl+Tab");
     current_ = position;
     const std::string address = AddressOnPage(position);
@@ -187,7 +188,10 @@ TEST_F(ContextClickFilterTest, OtherPanesGetRightClicksAndTheEngineMenu) {
   const auto [x, y] = InPane();
   x11_.Click(1, x, y);
   current_ = 2;
-  for (int position = 2; position <= 8; ++position) {
+  // Every page with a pane but the first pane's, in the order of the tabs.
+  for (const PageRow& page : kPageTable) {
+    if (page.pane.empty() || page.position == 1) continue;
+    const int position = page.position;
     SCOPED_TRACE("page " + std::to_string(position));
     ShowPage(position);
     const std::string address = AddressOnPage(position);

@@ -38,14 +38,14 @@ class ProgramTest : public testing::Test {
  protected:
   void SetUp() override { Web().Clear(); }
 
-  // Starts the program and waits for its window and its eight start-up requests.
+  // Starts the program and waits for its window and its start-up requests, one per pane.
   Window StartAndWait(ProgramUnderTest& program) {
     const auto window = x11.FindWindow(kCaption, 30000);
     if (!window) {
       ADD_FAILURE() << "no window; stderr: " << program.Stderr();
       return 0;
     }
-    EXPECT_TRUE(Web().WaitUntil([] { return RequestCounts().size() >= 8; },
+    EXPECT_TRUE(Web().WaitUntil([] { return RequestCounts().size() >= kPaneTable.size(); },
                                 std::chrono::seconds(30)));
     return *window;
   }

@@ -1,6 +1,6 @@
 // Loading a stored layout into a real form through the platform interface: a page table with
-// a tenth row gives a window with a tenth page and its pane, which opens its address when a
-// tenth pane row asks; and layouts that do not fit together are refused, naming the component.
+// one row more gives a window with one page more and its pane, which opens its address when a
+// pane row more asks; and layouts that do not fit together are refused, naming the component.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,17 +41,18 @@ class FormLayoutTest : public testing::Test {
   }
 };
 
-TEST_F(FormLayoutTest, ATenthPageRowAndItsPaneRowMakeATenthPageThatOpensItsAddress) {
+TEST_F(FormLayoutTest, OnePageRowAndItsPaneRowMoreMakeOnePageMoreThatOpensItsAddress) {
+  // One page row and one pane row more, under names no shipped row has.
   std::vector<PageRow> pages(kPageTable.begin(), kPageTable.end());
-  const int tenth = static_cast<int>(pages.size()) + 1;
-  pages.push_back({tenth, "TabSheet10", "第十页", "WebBrowser9"});
+  const int count = static_cast<int>(pages.size()) + 1;
+  pages.push_back({count, "TestSheet", "测试页", "TestBrowser"});
   std::vector<PaneRow> panes(kPaneTable.begin(), kPaneTable.end());
-  panes.push_back({static_cast<int>(panes.size()) + 1, "WebBrowser9", Site::Product, "/tenth"});
+  panes.push_back({static_cast<int>(panes.size()) + 1, "TestBrowser", Site::Product, "/test"});
 
   TTabSheet* page_member = nullptr;
   int created = 0;
   LayoutBindings bindings;
-  bindings.Member("TabSheet10", page_member)
+  bindings.Member("TestSheet", page_member)
       .NotifyHandler("FormCreate", [&](TObject*) { ++created; })
       .MessageHandler("ApplicationEvents1Message", [](tagMSG&, bool&) {});
   auto form = std::make_unique<LoadedForm>(
@@ -59,22 +60,22 @@ TEST_F(FormLayoutTest, ATenthPageRowAndItsPaneRowMakeATenthPageThatOpensItsAddre
 
   auto* page_control = dynamic_cast<TPageControl*>(form->FindComponent("PageControl1"));
   ASSERT_NE(page_control, nullptr);
-  ASSERT_EQ(page_control->PageCount(), tenth);
+  ASSERT_EQ(page_control->PageCount(), count);
   Gtk::Notebook& tabs = WidgetOf(*page_control);
-  ASSERT_EQ(tabs.get_n_pages(), tenth);
+  ASSERT_EQ(tabs.get_n_pages(), count);
   for (const PageRow& row : pages) {
     Gtk::Widget* page = tabs.get_nth_page(row.position - 1);
     EXPECT_EQ(page->get_name(), std::string(row.page));
     EXPECT_EQ(tabs.get_tab_label_text(*page), std::string(row.caption));
   }
   ASSERT_NE(page_member, nullptr) << "the member that names the page is bound";
-  EXPECT_EQ(page_member->PageIndex(), tenth - 1);
-  auto* pane = dynamic_cast<TWebBrowser*>(form->FindComponent("WebBrowser9"));
+  EXPECT_EQ(page_member->PageIndex(), count - 1);
+  auto* pane = dynamic_cast<TWebBrowser*>(form->FindComponent("TestBrowser"));
   ASSERT_NE(pane, nullptr);
   EXPECT_EQ(pane->Parent(), page_member);
   EXPECT_EQ(WidgetOf(*pane).get_parent(), &WidgetOf(*page_member));
   EXPECT_EQ(page_control->ActivePage(), form->FindComponent(kActivePage));
-  // The about page keeps its controls where the tenth page did not go.
+  // The about page keeps its controls; the new page does not take them.
   auto* box = dynamic_cast<TGroupBox*>(form->FindComponent("GroupBox1"));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->Parent(), form->FindComponent("TabSheet9"));
@@ -93,8 +94,8 @@ TEST_F(FormLayoutTest, ATenthPageRowAndItsPaneRowMakeATenthPageThatOpensItsAddre
     return dynamic_cast<TWebBrowser&>(*form->FindComponent(name));
   });
   ASSERT_EQ(asked.size(), panes.size());
-  EXPECT_EQ(asked.back().first, "WebBrowser9");
-  EXPECT_EQ(asked.back().second, "http://www.verbolo.com/tenth");
+  EXPECT_EQ(asked.back().first, "TestBrowser");
+  EXPECT_EQ(asked.back().second, "http://www.verbolo.com/test");
 }
 
 // A small layout of one page with a box and a label on it, to be spoilt one way per case.
@@ -161,7 +162,7 @@ TEST_F(FormLayoutTest, ALayoutThatDoesNotFitTogetherIsRefusedNamingTheComponent)
       {"an active page of another control",
        [](FormLayout& l, LayoutBindings&) { l.components[0].active_page = "Box"; }, "Pages"},
       {"a member whose component is missing",
-       [&](FormLayout&, LayoutBindings& b) { b.Member("Label11", label_member); }, "Label11"},
+       [&](FormLayout&, LayoutBindings& b) { b.Member("NoSuchLabel", label_member); }, "NoSuchLabel"},
       {"a member of another class",
        [&](FormLayout&, LayoutBindings& b) { b.Member("Text", box_member); }, "Text"},
       {"an OnMessage handler the form class does not have",

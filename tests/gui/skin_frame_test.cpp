@@ -370,7 +370,7 @@ TEST_F(SkinFrameTest, TabsPageFrameAndGroupBoxesWearTheControlSkins) {
   }
 
   // The group boxes on the about page.
-  tabs.set_current_page(8);
+  tabs.set_current_page(form()->TabSheet9->PageIndex());
   PumpFor(300);
   for (verbolo::gtk::GroupBoxWidget* box :
        {&verbolo::gtk::WidgetOf(*form()->GroupBox1), &verbolo::gtk::WidgetOf(*form()->GroupBox2),

@@ -13,6 +13,7 @@
 #include "tests/gui/skin_screen.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/test_environment.h"
+#include "ui/main_window/page_table.h"
 // Xlib comes last: its macros clash with names in the headers above.
 #include <gdk/gdkx.h>
 
@@ -21,6 +22,10 @@ namespace {
 constexpr Pixel kFormBackground{0xF1, 0xF1, 0xF1};
 // How far apart a mark's pixel and the tab image's must be for a person to see the mark.
 constexpr int kVisible = 48;
+// The last tab, where Ctrl+Tab wraps around, and the two before it, whose first has a pane.
+constexpr int kLast = static_cast<int>(kPageTable.size()) - 1;
+constexpr int kBeforeLast = kLast - 1;
+constexpr int kTwoBeforeLast = kLast - 2;
 
 // A tab's pixels as they are on the screen.
 struct TabPixels {
@@ -179,7 +184,7 @@ class SkinTabFocusTest : public testing::Test {
 };
 
 TEST_F(SkinTabFocusTest, AMouseClickOnATabShowsNoMark) {
-  for (int index : {3, 8, 0}) {
+  for (int index : {3, kLast, 0}) {
     Click(index);
     ASSERT_TRUE(InFront(index));
     ASSERT_TRUE(PumpUntil([&] { return tabs().has_focus(); }, 3000))
@@ -194,27 +199,29 @@ TEST_F(SkinTabFocusTest, AMouseClickOnATabShowsNoMark) {
 TEST_F(SkinTabFocusTest, KeyboardFocusMarksTheTabInFrontAndTheMarkFollowsThePage) {
   // Each tab the keys will bring to the front, as it looks in front without the keyboard.
   std::map<int, TabPixels> unmarked;
-  for (int index : {0, 6, 7, 8}) {
+  for (int index : {0, kTwoBeforeLast, kBeforeLast, kLast}) {
     Click(index);
     ASSERT_TRUE(InFront(index));
     ASSERT_TRUE(PumpUntil([&] { return LooksPlain(index); }, 3000)) << "tab " << index + 1;
     unmarked[index] = Grab(index);
   }
-  // Page 9 is in front and the row has the focus from the click.
+  // The last page is in front and the row has the focus from the click.
   ASSERT_TRUE(tabs().has_focus());
   ASSERT_FALSE(window().get_focus_visible());
   // Any key shows the focus in the window, a modifier alone included.
   x11.Key("shift");
   ASSERT_TRUE(PumpUntil([&] { return Focused(); }, 3000));
-  EXPECT_TRUE(PumpUntil([&] { return LooksMarked(8, unmarked[8]); }, 3000))
-      << LooksMarked(8, unmarked[8]).message();
+  EXPECT_TRUE(PumpUntil([&] { return LooksMarked(kLast, unmarked[kLast]); }, 3000))
+      << LooksMarked(kLast, unmarked[kLast]).message();
 
   struct Step {
     const char* keys;
     int from, to;
   };
-  for (const Step& step : {Step{"ctrl+Tab", 8, 0}, Step{"ctrl+shift+Tab", 0, 8}, Step{"Left", 8, 7},
-                           Step{"ctrl+shift+Tab", 7, 6}, Step{"Right", 6, 7}}) {
+  for (const Step& step :
+       {Step{"ctrl+Tab", kLast, 0}, Step{"ctrl+shift+Tab", 0, kLast},
+        Step{"Left", kLast, kBeforeLast}, Step{"ctrl+shift+Tab", kBeforeLast, kTwoBeforeLast},
+        Step{"Right", kTwoBeforeLast, kBeforeLast}}) {
     SCOPED_TRACE(step.keys);
     x11.Key(step.keys);
     ASSERT_TRUE(InFront(step.to));
@@ -225,25 +232,30 @@ TEST_F(SkinTabFocusTest, KeyboardFocusMarksTheTabInFrontAndTheMarkFollowsThePage
     EXPECT_TRUE(LooksPlain(1));
   }
 
-  // Tab takes the focus from the row into page 8's pane: the row shows no mark then.
+  // Tab takes the focus from the row into the pane of the page in front: the row shows no mark
+  // then.
+  ASSERT_FALSE(kPageTable[kBeforeLast].pane.empty())
+      << "this walk needs a pane on the page before the last (the about page)";
   x11.Key("Tab");
+  Gtk::Widget& pane = verbolo::gtk::WidgetOf(form()->Pane(kPageTable[kBeforeLast].pane));
   ASSERT_TRUE(PumpUntil(
       [&] {
         Gtk::Widget* focus = window().get_focus();
-        Gtk::Widget& pane = verbolo::gtk::WidgetOf(*form()->WebBrowser8);
         return focus && (focus == &pane || focus->is_ancestor(pane));
       },
       3000));
-  EXPECT_TRUE(PumpUntil([&] { return Grab(7).pixels == unmarked[7].pixels; }, 3000))
-      << "tab 8 looks as it did before the keyboard was used";
+  EXPECT_TRUE(
+      PumpUntil([&] { return Grab(kBeforeLast).pixels == unmarked[kBeforeLast].pixels; }, 3000))
+      << "the tab looks as it did before the keyboard was used";
 
   // With no control focused, Tab brings the focus to the row, and the mark with it.
   window().unset_focus();
-  ASSERT_TRUE(PumpUntil([&] { return Grab(7).pixels == unmarked[7].pixels; }, 3000));
+  ASSERT_TRUE(
+      PumpUntil([&] { return Grab(kBeforeLast).pixels == unmarked[kBeforeLast].pixels; }, 3000));
   x11.Key("Tab");
   ASSERT_TRUE(PumpUntil([&] { return Focused(); }, 3000)) << "Tab leads to the row";
-  EXPECT_TRUE(PumpUntil([&] { return LooksMarked(7, unmarked[7]); }, 3000))
-      << LooksMarked(7, unmarked[7]).message();
+  EXPECT_TRUE(PumpUntil([&] { return LooksMarked(kBeforeLast, unmarked[kBeforeLast]); }, 3000))
+      << LooksMarked(kBeforeLast, unmarked[kBeforeLast]).message();
 }
 
 }  // namespace

@@ -124,10 +124,12 @@ TEST(MainWindowLayout, OnePageRowMoreIsOnePageMoreWithItsPaneAndNothingElseChang
     std::size_t insert_at;  // page-table index the new row goes to
     PageRow row;
   };
+  // Names no shipped row has; positions are not what the layout goes by.
+  const int after_last = static_cast<int>(kPageTable.size()) + 1;
   const Case cases[] = {
-      {"a tenth browser page at the end", kPageTable.size(),
-       {10, "TabSheet10", "第十页", "WebBrowser9"}},
-      {"a page without a pane in third place", 2, {3, "TabSheet10", "第十页", ""}},
+      {"a browser page at the end", kPageTable.size(),
+       {after_last, "TestSheet", "测试页", "TestBrowser"}},
+      {"a page without a pane in third place", 2, {3, "TestSheet", "测试页", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -150,10 +152,10 @@ TEST(MainWindowLayout, OnePageRowMoreIsOnePageMoreWithItsPaneAndNothingElseChang
 }
 
 TEST(MainWindowLayout, AnAboutRowThatStandsOnNoPageNorEarlierRowIsRefusedByName) {
-  const AboutElement orphan{"Label11", AboutElementClass::Label, "GroupBox7", 16, 32, 100, 13,
+  const AboutElement orphan{"TestLabel", AboutElementClass::Label, "GroupBox7", 16, 32, 100, 13,
                             -1, "孤儿", 0};
   // A row before the box it stands in: the box is not made yet when the row's turn comes.
-  const AboutElement early{"Label11", AboutElementClass::Label, "GroupBox1", 16, 80, 100, 13,
+  const AboutElement early{"TestLabel", AboutElementClass::Label, "GroupBox1", 16, 80, 100, 13,
                            -1, "太早", 0};
   for (const auto& [element, first] : {std::pair{orphan, false}, std::pair{early, true}}) {
     std::vector<AboutElement> about(kAboutPageTable.begin(), kAboutPageTable.end());
@@ -166,7 +168,7 @@ TEST(MainWindowLayout, AnAboutRowThatStandsOnNoPageNorEarlierRowIsRefusedByName)
       verbolo::MainWindowLayout(kPageTable, kActivePage, about);
       ADD_FAILURE() << element.parent << ": no error";
     } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find("Label11"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("TestLabel"), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(element.parent), std::string::npos) << e.what();
     }
   }
