@@ -148,8 +148,9 @@ std::vector<std::string> ExpectedFiles() {
       "/usr/share/man/man1/verbolo.1.gz",
       "/usr/share/doc/verbolo/copyright",
   };
-  for (const char* size : {"16x16", "32x32", "48x48"}) {
-    files.push_back(std::string("/usr/share/icons/hicolor/") + size + "/apps/" + id + ".png");
+  std::istringstream sizes(VERBOLO_ICON_SIZES);  // "16,32,48": the sizes the build draws
+  for (std::string size; std::getline(sizes, size, ',');) {
+    files.push_back("/usr/share/icons/hicolor/" + size + "x" + size + "/apps/" + id + ".png");
   }
   return files;
 }

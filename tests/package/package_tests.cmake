@@ -41,7 +41,9 @@ set_tests_properties(package_lintian_test PROPERTIES LABELS package TIMEOUT 300
 # the installed program takes as its proxy, and a temporary home; labelled package instead.
 verbolo_add_test(package_install_test LABEL e2e TIMEOUT 900
   SOURCES package/package_install_test.cpp LIBS verbolo_test_support verbolo_ui)
+string(JOIN "," deb_icon_sizes ${VERBOLO_ICON_PNG_SIZES})
 target_compile_definitions(package_install_test PRIVATE
-  VERBOLO_DEB_FILE="${VERBOLO_DEB_FILE}" VERBOLO_VERSION="${PROJECT_VERSION}")
+  VERBOLO_DEB_FILE="${VERBOLO_DEB_FILE}" VERBOLO_VERSION="${PROJECT_VERSION}"
+  VERBOLO_ICON_SIZES="${deb_icon_sizes}")
 set_tests_properties(package_install_test PROPERTIES LABELS package
   FIXTURES_REQUIRED verbolo_deb SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
