@@ -96,15 +96,7 @@ SkinLook::SkinLook(SkinData data) : data_(std::move(data)) {
   colors_.menu_selected_border = color("MenuSelectedBorderColor");
   colors_.menu_selected_font = color("MenuSelectedFontColor");
 
-  metrics_.title_bar_height = data_.Image("TitleBarLeftImage").height;
-  metrics_.icon_left = data_.Integer("TitleBarButtonLeftOffsetInt") + 4;
-  metrics_.button_top = data_.Integer("TitleBarButtonTopInt");
-  metrics_.button_right_inset = -data_.Integer("TitleBarButtonRightOffsetInt");
-  metrics_.button_size = data_.Image("TitleBarButtonImage").cell_width();
-  metrics_.border_line = data_.Integer("FormBorderWidthInt");
-  metrics_.top_corner_diameter = data_.Integer("FormRoundCornerInt");
-  metrics_.bottom_corner_diameter = data_.Integer("FormBottomRoundCornerInt");
-  metrics_.min_width = data_.Integer("FormMinWidthInt");
+  metrics_ = verbolo::skin::ReadSkinMetrics(data_);
 
   // The theme's inactive title-bar colour, unless it cannot be told from the active caption or
   // read on this skin's bar (a light theme's is nearly white).

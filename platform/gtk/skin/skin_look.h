@@ -11,28 +11,12 @@
 #include <string_view>
 
 #include "platform/common/skin/skin_data.h"
+#include "platform/common/skin/skin_metrics.h"
 
 struct SkinColors {
   Gdk::RGBA form_background, form_border, control_border, title_font, inactive_title_font;
   Gdk::RGBA menu_background, menu_font, menu_bar, menu_selected_background,
       menu_selected_border, menu_selected_font;
-};
-
-struct SkinMetrics {
-  int title_bar_height = 0;      // TitleBarLeftImage's height
-  int icon_left = 0;             // TitleBarButtonLeftOffsetInt + 4
-  int button_top = 0;            // TitleBarButtonTopInt (also the icon's top)
-  int button_right_inset = 0;    // -TitleBarButtonRightOffsetInt
-  int button_size = 0;           // one cell of TitleBarButtonImage
-  int button_gap = 2;
-  int border_line = 0;           // FormBorderWidthInt
-  int border = 4;                // line plus band: where the client area begins
-  int top_corner_diameter = 0;   // FormRoundCornerInt
-  int bottom_corner_diameter = 0;
-  int min_width = 0;             // FormMinWidthInt
-  int min_height = 66;
-  int caption_left_with_icon = 27;
-  int caption_left_without_icon = 5;
 };
 
 // The states of a title-bar button, in cell order.
@@ -49,7 +33,7 @@ class SkinLook {
 
   const SkinData& Data() const { return data_; }
   const SkinColors& Colors() const { return colors_; }
-  const SkinMetrics& Metrics() const { return metrics_; }
+  const verbolo::skin::SkinMetrics& Metrics() const { return metrics_; }
 
   // The image of an entry (one cell of it when cell is given, counted from 1).
   Cairo::RefPtr<Cairo::ImageSurface> Surface(std::string_view entry, int cell = 0) const;
@@ -59,7 +43,7 @@ class SkinLook {
  private:
   SkinData data_;
   SkinColors colors_;
-  SkinMetrics metrics_;
+  verbolo::skin::SkinMetrics metrics_;
   mutable std::map<std::pair<std::string, int>, Cairo::RefPtr<Cairo::ImageSurface>> surfaces_;
 };
 

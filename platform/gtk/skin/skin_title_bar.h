@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/common/skin/title_bar_layout.h"
 #include "platform/gtk/skin/skin_look.h"
 #include "platform/gtk/skin/title_bar_accessible.h"
 #include "platform/gtk/skin/window_commands.h"
@@ -24,6 +25,7 @@ class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
   std::function<std::pair<int, int>()> ClientOrigin;
 
   // Where each part lies, in title-bar coordinates (for drawing, hit tests and tests).
+  verbolo::skin::TitleBarLayout Layout() const;
   Gdk::Rectangle IconRect() const;
   std::optional<Gdk::Rectangle> ButtonRect(TitleButton button) const;
   int CaptionLeft() const;
@@ -51,7 +53,6 @@ class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
     TitleButton button;  // Maximize stands for maximize/restore
     WindowCommand command;
   };
-  std::vector<ButtonSlot> Slots() const;  // from the right
   std::optional<ButtonSlot> SlotAt(int x, int y) const;
   TitleButton Face(const ButtonSlot& slot) const;  // maximize or restore, as the window is
   Glib::RefPtr<Gdk::Pixbuf> Icon() const;

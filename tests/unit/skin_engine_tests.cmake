@@ -1,0 +1,6 @@
+# The skin engine's decisions in platform/common/skin/, which every backend draws and acts by:
+# frame layout and hit areas, cells per state, colours, window menu, what a click does. They
+# link the plain C++ layer alone and need no display.
+verbolo_add_test(skin_frame_layout_test LABEL unit
+  SOURCES unit/skin_frame_layout_test.cpp unit/skin_test_records.cpp
+  LIBS verbolo_common)
