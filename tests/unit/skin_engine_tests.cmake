@@ -4,3 +4,6 @@
 verbolo_add_test(skin_frame_layout_test LABEL unit
   SOURCES unit/skin_frame_layout_test.cpp unit/skin_test_records.cpp
   LIBS verbolo_common)
+verbolo_add_test(skin_cells_test LABEL unit
+  SOURCES unit/skin_cells_test.cpp unit/skin_test_records.cpp
+  LIBS verbolo_common)

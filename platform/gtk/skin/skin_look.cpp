@@ -122,40 +122,31 @@ Cairo::RefPtr<Cairo::ImageSurface> SkinLook::Surface(std::string_view entry, int
   return surface;
 }
 
-Cairo::RefPtr<Cairo::ImageSurface> SkinLook::TitleButtonSurface(TitleButton button,
-                                                                SkinButtonState state) const {
-  return Surface("TitleBarButtonImage", static_cast<int>(button) + static_cast<int>(state));
+Cairo::RefPtr<Cairo::ImageSurface> SkinLook::TitleButtonSurface(
+    TitleButton face, verbolo::skin::ButtonState state) const {
+  return Surface("TitleBarButtonImage", verbolo::skin::TitleButtonCell(face, state));
 }
 
 void DrawStretched(const Cairo::RefPtr<Cairo::Context>& cr,
-                   const Cairo::RefPtr<Cairo::ImageSurface>& image, double x, double y,
-                   double width, double height, int keep_left, int keep_right, int keep_top,
-                   int keep_bottom) {
-  const double iw = image->get_width(), ih = image->get_height();
-  // Source and destination edges of the three columns and three rows.
-  const double sx[] = {0, double(keep_left), iw - keep_right, iw};
-  const double dx[] = {x, x + keep_left, x + width - keep_right, x + width};
-  const double sy[] = {0, double(keep_top), ih - keep_bottom, ih};
-  const double dy[] = {y, y + keep_top, y + height - keep_bottom, y + height};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const double src_w = sx[column + 1] - sx[column], src_h = sy[row + 1] - sy[row];
-      const double dst_w = dx[column + 1] - dx[column], dst_h = dy[row + 1] - dy[row];
-      if (src_w <= 0 || src_h <= 0 || dst_w <= 0 || dst_h <= 0) continue;
-      cr->save();
-      cr->rectangle(dx[column], dy[row], dst_w, dst_h);
-      cr->clip();
-      cr->translate(dx[column], dy[row]);
-      cr->scale(dst_w / src_w, dst_h / src_h);
-      cr->set_source(image, -sx[column], -sy[row]);
-      // Nearest-neighbour keeps stretched bitmap edges crisp, as bitmaps are drawn on Windows.
-      auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
-      if (pattern) {
-        pattern->set_filter(Cairo::FILTER_NEAREST);
-        pattern->set_extend(Cairo::EXTEND_PAD);
-      }
-      cr->paint();
-      cr->restore();
+                   const Cairo::RefPtr<Cairo::ImageSurface>& image, const verbolo::skin::Rect& dest,
+                   const verbolo::skin::KeptEdges& kept) {
+  for (const verbolo::skin::StretchSlice& slice : verbolo::skin::StretchSlices(
+           image->get_width(), image->get_height(), dest, kept)) {
+    const verbolo::skin::Rect& from = slice.source;
+    const verbolo::skin::Rect& to = slice.dest;
+    cr->save();
+    cr->rectangle(to.x, to.y, to.width, to.height);
+    cr->clip();
+    cr->translate(to.x, to.y);
+    cr->scale(double(to.width) / from.width, double(to.height) / from.height);
+    cr->set_source(image, -from.x, -from.y);
+    // Nearest-neighbour keeps stretched bitmap edges crisp, as bitmaps are drawn on Windows.
+    auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
+    if (pattern) {
+      pattern->set_filter(Cairo::FILTER_NEAREST);
+      pattern->set_extend(Cairo::EXTEND_PAD);
     }
+    cr->paint();
+    cr->restore();
   }
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/common/skin/skin_data.h"
+#include "platform/common/skin/skin_cells.h"
 #include "platform/common/skin/skin_metrics.h"
 
 struct SkinColors {
@@ -19,10 +20,8 @@ struct SkinColors {
       menu_selected_border, menu_selected_font;
 };
 
-// The states of a title-bar button, in cell order.
-enum class SkinButtonState { Normal = 0, Hot = 1, Pressed = 2 };
-// Title-bar buttons by their first cell in TitleBarButtonImage.
-enum class TitleButton { Help = 4, Maximize = 7, Restore = 10, Minimize = 13, Close = 16 };
+// The skin's GTK code, and the tests that look at it, name the faces by their plain name.
+using verbolo::skin::TitleButton;
 
 // Maps a system colour index to the current theme's colour.
 SkinRgb ThemeSystemColor(int index);
@@ -37,8 +36,8 @@ class SkinLook {
 
   // The image of an entry (one cell of it when cell is given, counted from 1).
   Cairo::RefPtr<Cairo::ImageSurface> Surface(std::string_view entry, int cell = 0) const;
-  Cairo::RefPtr<Cairo::ImageSurface> TitleButtonSurface(TitleButton button,
-                                                        SkinButtonState state) const;
+  Cairo::RefPtr<Cairo::ImageSurface> TitleButtonSurface(TitleButton face,
+                                                        verbolo::skin::ButtonState state) const;
 
  private:
   SkinData data_;
@@ -47,12 +46,11 @@ class SkinLook {
   mutable std::map<std::pair<std::string, int>, Cairo::RefPtr<Cairo::ImageSurface>> surfaces_;
 };
 
-// Draws image over the rectangle: the given left/right/top/bottom margins of the image are kept
-// at their size, the middle stretched.
+// Draws image (an entry or one cell of it) over dest, its kept edges at their size and the
+// middle stretched, pixel for pixel as a bitmap is stretched on Windows.
 void DrawStretched(const Cairo::RefPtr<Cairo::Context>& cr,
-                   const Cairo::RefPtr<Cairo::ImageSurface>& image, double x, double y,
-                   double width, double height, int keep_left, int keep_right, int keep_top = 0,
-                   int keep_bottom = 0);
+                   const Cairo::RefPtr<Cairo::ImageSurface>& image, const verbolo::skin::Rect& dest,
+                   const verbolo::skin::KeptEdges& kept = {});
 
 void SetSourceColor(const Cairo::RefPtr<Cairo::Context>& cr, const Gdk::RGBA& color);
 Gdk::RGBA ToRgba(SkinRgb rgb);

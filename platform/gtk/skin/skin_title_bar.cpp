@@ -9,32 +9,11 @@ using verbolo::skin::TitleBarPart;
 
 Gdk::Rectangle ToGdk(const Rect& r) { return Gdk::Rectangle(r.x, r.y, r.width, r.height); }
 
-// The slot a button stands in; the maximise slot shows maximise or restore.
-TitleBarPart SlotOf(TitleButton button) {
-  switch (button) {
-    case TitleButton::Minimize:
-      return TitleBarPart::MinimizeButton;
-    case TitleButton::Maximize:
-    case TitleButton::Restore:
-      return TitleBarPart::MaximizeButton;
-    case TitleButton::Close:
-      return TitleBarPart::CloseButton;
-    case TitleButton::Help:
-      break;
-  }
-  return TitleBarPart::Caption;  // no slot: the bar shows no help button
-}
+// The buttons are told apart by the place they stand in: minimise, maximise (showing
+// maximise or restore) and close.
+TitleBarPart SlotOf(TitleButton button) { return verbolo::skin::TitleButtonPlace(button); }
 
-TitleButton ButtonOf(TitleBarPart slot) {
-  switch (slot) {
-    case TitleBarPart::MinimizeButton:
-      return TitleButton::Minimize;
-    case TitleBarPart::MaximizeButton:
-      return TitleButton::Maximize;
-    default:
-      return TitleButton::Close;
-  }
-}
+TitleButton ButtonOf(TitleBarPart slot) { return verbolo::skin::TitleButtonFace(slot, false); }
 
 WindowCommand CommandOf(TitleBarPart slot) {
   switch (slot) {
@@ -104,10 +83,7 @@ std::optional<TSkinTitleBar::ButtonSlot> TSkinTitleBar::SlotAt(int x, int y) con
 }
 
 TitleButton TSkinTitleBar::Face(const ButtonSlot& slot) const {
-  if (slot.button == TitleButton::Maximize && IsMaximizedOrMinimized(window_)) {
-    return TitleButton::Restore;
-  }
-  return slot.button;
+  return verbolo::skin::TitleButtonFace(SlotOf(slot.button), IsMaximizedOrMinimized(window_));
 }
 
 int TSkinTitleBar::CaptionLeft() const { return Layout().CaptionLeft(); }
@@ -133,8 +109,8 @@ void TSkinTitleBar::get_preferred_width_vfunc(int& minimum, int& natural) const 
 bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const TitleBarLayout layout = Layout();
   const verbolo::skin::TitleBarPieces pieces = layout.Pieces();
-  DrawStretched(cr, look_.Surface("TitleBarClientImage"), pieces.middle.x, 0, pieces.middle.width,
-                layout.Height(), 0, 0);
+  DrawStretched(cr, look_.Surface(verbolo::skin::kTitleBarMiddle.entry), pieces.middle,
+                verbolo::skin::kTitleBarMiddle.kept);
   cr->set_source(look_.Surface("TitleBarLeftImage"), pieces.left.x, 0);
   cr->paint();
   cr->set_source(look_.Surface("TitleBarRightImage"), pieces.right.x, 0);
@@ -162,12 +138,8 @@ bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   for (TitleBarPart part : layout.Buttons()) {
     const ButtonSlot slot{ButtonOf(part), CommandOf(part)};
     const Rect r = *layout.ButtonRect(part);
-    SkinButtonState state = SkinButtonState::Normal;
-    if (pressed_ == slot.button && hot_ == slot.button) {
-      state = SkinButtonState::Pressed;
-    } else if (hot_ == slot.button) {
-      state = SkinButtonState::Hot;
-    }
+    const auto state =
+        verbolo::skin::TitleButtonState(hot_ == slot.button, pressed_ == slot.button);
     cr->set_source(look_.TitleButtonSurface(Face(slot), state), r.x, r.y);
     cr->paint();
   }

@@ -1,5 +1,6 @@
 #include "platform/gtk/skin/skinned_window.h"
 
+#include "platform/common/skin/skin_cells.h"
 #include "platform/common/skin/window_frame.h"
 #include "platform/common/skin/window_shape.h"
 
@@ -11,8 +12,6 @@ using verbolo::skin::Rect;
 using verbolo::skin::WindowFrame;
 
 constexpr char kButtonClass[] = "verbolo-skin-button";
-// Ends of ButtonImage's cells kept unstretched.
-constexpr int kButtonCorner = 4;
 // Taking a window's content out and putting it back makes the window forget its default
 // button (Enter) and its focus; this puts both back.
 class KeepFocusAndDefault {
@@ -248,16 +247,14 @@ void SkinnedWindow::SkinDialogButtons() {
     skinned_buttons_.push_back(button);
     connections_.push_back(button->signal_draw().connect(
         [this, button](const Cairo::RefPtr<Cairo::Context>& cr) {
-          const Gtk::StateFlags state = button->get_state_flags();
-          int cell = 1;  // normal
-          if (state & Gtk::STATE_FLAG_ACTIVE) {
-            cell = 3;  // pressed
-          } else if (state & Gtk::STATE_FLAG_PRELIGHT) {
-            cell = 2;  // hot
-          }
-          DrawStretched(cr, look_.Surface("ButtonImage", cell), 0, 0,
-                        button->get_allocated_width(), button->get_allocated_height(),
-                        kButtonCorner, kButtonCorner, kButtonCorner, kButtonCorner);
+          using verbolo::skin::kPushButtonImage;
+          const Gtk::StateFlags flags = button->get_state_flags();
+          const auto state = verbolo::skin::PushButtonState(
+              (flags & Gtk::STATE_FLAG_ACTIVE) != 0, (flags & Gtk::STATE_FLAG_PRELIGHT) != 0);
+          DrawStretched(cr, look_.Surface(kPushButtonImage.entry,
+                                          verbolo::skin::PushButtonCell(state)),
+                        Rect{0, 0, button->get_allocated_width(), button->get_allocated_height()},
+                        kPushButtonImage.kept);
           return false;  // the button's label is drawn over the image
         },
         false));
