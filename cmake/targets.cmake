@@ -32,8 +32,10 @@ add_library(verbolo_common STATIC
   platform/common/skin/skin_entries.cpp
   platform/common/skin/skin_metrics.cpp
   platform/common/skin/tab_control_layout.cpp
+  platform/common/skin/title_bar_input.cpp
   platform/common/skin/title_bar_layout.cpp
   platform/common/skin/window_frame.cpp
+  platform/common/skin/window_menu.cpp
   platform/common/skin/window_shape.cpp)
 verbolo_include_root(verbolo_common PUBLIC platform/common)
 

@@ -7,3 +7,10 @@ verbolo_add_test(skin_frame_layout_test LABEL unit
 verbolo_add_test(skin_cells_test LABEL unit
   SOURCES unit/skin_cells_test.cpp unit/skin_test_records.cpp
   LIBS verbolo_common)
+verbolo_add_test(skin_title_bar_actions_test LABEL unit
+  SOURCES unit/skin_title_bar_actions_test.cpp
+  LIBS verbolo_common)
+# The menu as the main window's layout sets the engine up: its captions come from ui/.
+verbolo_add_test(skin_window_menu_test LABEL unit
+  SOURCES unit/skin_window_menu_test.cpp
+  LIBS verbolo_common verbolo_ui)

@@ -4,26 +4,28 @@
 
 namespace {
 using verbolo::skin::Rect;
+using verbolo::skin::TitleBarAction;
+using verbolo::skin::TitleBarGesture;
 using verbolo::skin::TitleBarLayout;
 using verbolo::skin::TitleBarPart;
 
 Gdk::Rectangle ToGdk(const Rect& r) { return Gdk::Rectangle(r.x, r.y, r.width, r.height); }
 
-// The buttons are told apart by the place they stand in: minimise, maximise (showing
-// maximise or restore) and close.
-TitleBarPart SlotOf(TitleButton button) { return verbolo::skin::TitleButtonPlace(button); }
-
-TitleButton ButtonOf(TitleBarPart slot) { return verbolo::skin::TitleButtonFace(slot, false); }
-
-WindowCommand CommandOf(TitleBarPart slot) {
-  switch (slot) {
-    case TitleBarPart::MinimizeButton:
-      return WindowCommand::Minimize;
-    case TitleBarPart::MaximizeButton:
-      return WindowCommand::Maximize;
-    default:
-      return WindowCommand::Close;
+std::optional<TitleBarGesture> GestureOf(const GdkEventButton& event) {
+  if (event.button == 1) {
+    switch (event.type) {
+      case GDK_BUTTON_PRESS:
+        return TitleBarGesture::LeftPress;
+      case GDK_2BUTTON_PRESS:
+        return TitleBarGesture::LeftDoubleClick;
+      case GDK_3BUTTON_PRESS:
+        return TitleBarGesture::LeftTripleClick;
+      default:
+        return std::nullopt;
+    }
   }
+  if (event.button == 3 && event.type == GDK_BUTTON_PRESS) return TitleBarGesture::RightPress;
+  return std::nullopt;
 }
 }  // namespace
 
@@ -72,18 +74,12 @@ TitleBarLayout TSkinTitleBar::Layout() const {
 Gdk::Rectangle TSkinTitleBar::IconRect() const { return ToGdk(Layout().IconRect()); }
 
 std::optional<Gdk::Rectangle> TSkinTitleBar::ButtonRect(TitleButton button) const {
-  const auto rect = Layout().ButtonRect(SlotOf(button));
+  const auto rect = Layout().ButtonRect(verbolo::skin::TitleButtonPlace(button));
   return rect ? std::optional(ToGdk(*rect)) : std::nullopt;
 }
 
-std::optional<TSkinTitleBar::ButtonSlot> TSkinTitleBar::SlotAt(int x, int y) const {
-  const TitleBarPart part = Layout().HitTest(x, y);
-  if (!verbolo::skin::IsButton(part)) return std::nullopt;
-  return ButtonSlot{ButtonOf(part), CommandOf(part)};
-}
-
-TitleButton TSkinTitleBar::Face(const ButtonSlot& slot) const {
-  return verbolo::skin::TitleButtonFace(SlotOf(slot.button), IsMaximizedOrMinimized(window_));
+TitleBarPart TSkinTitleBar::PartAt(double x, double y) const {
+  return Layout().HitTest(static_cast<int>(x), static_cast<int>(y));
 }
 
 int TSkinTitleBar::CaptionLeft() const { return Layout().CaptionLeft(); }
@@ -135,12 +131,13 @@ bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   text->show_in_cairo_context(cr);
   cr->restore();
 
-  for (TitleBarPart part : layout.Buttons()) {
-    const ButtonSlot slot{ButtonOf(part), CommandOf(part)};
-    const Rect r = *layout.ButtonRect(part);
-    const auto state =
-        verbolo::skin::TitleButtonState(hot_ == slot.button, pressed_ == slot.button);
-    cr->set_source(look_.TitleButtonSurface(Face(slot), state), r.x, r.y);
+  const bool maximized_or_minimized = IsMaximizedOrMinimized(window_);
+  for (TitleBarPart button : layout.Buttons()) {
+    const Rect r = *layout.ButtonRect(button);
+    cr->set_source(look_.TitleButtonSurface(
+                       verbolo::skin::TitleButtonFace(button, maximized_or_minimized),
+                       buttons_state_.StateOf(button)),
+                   r.x, r.y);
     cr->paint();
   }
   return true;
@@ -152,64 +149,58 @@ void TSkinTitleBar::OpenWindowMenuAtClientArea(const GdkEvent* trigger) {
   OnWindowMenu(x, y, trigger);
 }
 
-void TSkinTitleBar::Click(TitleButton button) {
-  const TitleBarPart slot = SlotOf(button);
-  if (!Layout().ButtonRect(slot)) return;  // a button the bar does not show
-  RunWindowCommand(window_,
-                   slot == TitleBarPart::MaximizeButton ? MaximizeOrRestore(window_) : CommandOf(slot));
+void TSkinTitleBar::Click(TitleBarPart button) {
+  if (!Layout().ButtonRect(button)) return;  // a button the bar does not show
+  RunWindowCommand(window_, verbolo::skin::ButtonCommand(button, IsMaximizedOrMinimized(window_)));
+}
+
+void TSkinTitleBar::Act(TitleBarAction action, GdkEventButton* event) {
+  auto* trigger = reinterpret_cast<GdkEvent*>(event);
+  switch (action) {
+    case TitleBarAction::Nothing:
+      break;
+    case TitleBarAction::PressButton:
+      if (buttons_state_.Press(PartAt(event->x, event->y))) queue_draw();
+      break;
+    case TitleBarAction::DragWindow:
+      drag_start_ = {event->x_root, event->y_root};
+      drag_time_ = event->time;
+      break;
+    case TitleBarAction::OpenWindowMenuAtClientArea:
+      OpenWindowMenuAtClientArea(trigger);
+      break;
+    case TitleBarAction::OpenWindowMenuAtPointer:
+      if (OnWindowMenu) {
+        OnWindowMenu(static_cast<int>(event->x_root), static_cast<int>(event->y_root), trigger);
+      }
+      break;
+    case TitleBarAction::Minimize:
+    case TitleBarAction::Maximize:
+    case TitleBarAction::Restore:
+    case TitleBarAction::Close:
+      RunWindowCommand(window_, *verbolo::skin::CommandOf(action));
+      break;
+  }
 }
 
 bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
-  const int x = static_cast<int>(event->x), y = static_cast<int>(event->y);
-  const auto slot = SlotAt(x, y);
-  const bool on_icon = Layout().HitTest(x, y) == TitleBarPart::Icon;
-  if (event->button == 1) {
-    if (slot) {
-      pressed_ = hot_ = slot->button;
-      queue_draw();
-      return true;
-    }
-    if (on_icon) {
-      if (event->type == GDK_2BUTTON_PRESS) {
-        // The menu opened on the first press hands the double click back to the bar.
-        RunWindowCommand(window_, WindowCommand::Close);
-      } else if (event->type == GDK_BUTTON_PRESS) {
-        // At once, as the system's icon does; a double click still closes (above).
-        OpenWindowMenuAtClientArea(reinterpret_cast<GdkEvent*>(event));
-      }
-      return true;
-    }
-    if (event->type == GDK_2BUTTON_PRESS) {
-      drag_start_.reset();
-      if (buttons_.maximize || IsMaximizedOrMinimized(window_)) {
-        RunWindowCommand(window_, MaximizeOrRestore(window_));
-      }
-      return true;
-    }
-    if (event->type == GDK_BUTTON_PRESS) {
-      drag_start_ = {event->x_root, event->y_root};
-      drag_time_ = event->time;
-    }
-    return true;
-  }
-  if (event->button == 3 && event->type == GDK_BUTTON_PRESS && !slot && !on_icon) {
-    if (OnWindowMenu) {
-      OnWindowMenu(static_cast<int>(event->x_root), static_cast<int>(event->y_root),
-                   reinterpret_cast<GdkEvent*>(event));
-    }
-    return true;
-  }
-  return false;
+  const std::optional<TitleBarGesture> gesture = GestureOf(*event);
+  if (!gesture) return event->button == 1;
+  // The second press of a double click may have started a drag; the double click ends it.
+  if (*gesture == TitleBarGesture::LeftDoubleClick) drag_start_.reset();
+  const TitleBarAction action = verbolo::skin::TitleBarActionFor(
+      PartAt(event->x, event->y), *gesture, buttons_, IsMaximizedOrMinimized(window_));
+  Act(action, event);
+  // The left button is the bar's; the right one only where it opens the menu.
+  return event->button == 1 || action != TitleBarAction::Nothing;
 }
 
 bool TSkinTitleBar::on_button_release_event(GdkEventButton* event) {
   if (event->button != 1) return false;
   drag_start_.reset();
-  const auto slot = SlotAt(static_cast<int>(event->x), static_cast<int>(event->y));
-  const auto pressed = pressed_;
-  pressed_.reset();
+  const auto clicked = buttons_state_.Release(PartAt(event->x, event->y));
   queue_draw();
-  if (pressed && slot && slot->button == *pressed) Click(slot->button);
+  if (clicked) Click(*clicked);
   return true;
 }
 
@@ -225,19 +216,11 @@ bool TSkinTitleBar::on_motion_notify_event(GdkEventMotion* event) {
     }
     return true;
   }
-  const auto slot = SlotAt(static_cast<int>(event->x), static_cast<int>(event->y));
-  const std::optional<TitleButton> hot = slot ? std::optional(slot->button) : std::nullopt;
-  if (hot != hot_) {
-    hot_ = hot;
-    queue_draw();
-  }
+  if (buttons_state_.MoveTo(PartAt(event->x, event->y))) queue_draw();
   return true;
 }
 
 bool TSkinTitleBar::on_leave_notify_event(GdkEventCrossing*) {
-  if (hot_) {
-    hot_.reset();
-    queue_draw();
-  }
+  if (buttons_state_.Leave()) queue_draw();
   return false;
 }
