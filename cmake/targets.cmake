@@ -24,6 +24,7 @@ add_library(verbolo_common STATIC
   platform/common/skin/caption_colors.cpp
   platform/common/skin/skin_bmp.cpp
   platform/common/skin/skin_bytes.cpp
+  platform/common/skin/skin_choice.cpp
   platform/common/skin/skin_cells.cpp
   platform/common/skin/skin_color.cpp
   platform/common/skin/skin_container.cpp
@@ -31,6 +32,7 @@ add_library(verbolo_common STATIC
   platform/common/skin/skin_data_error.cpp
   platform/common/skin/skin_entries.cpp
   platform/common/skin/skin_metrics.cpp
+  platform/common/skin/skin_palette.cpp
   platform/common/skin/tab_control_layout.cpp
   platform/common/skin/title_bar_input.cpp
   platform/common/skin/title_bar_layout.cpp

@@ -1,6 +1,8 @@
 // Which cell each skinned part shows in each state, checked against the skin's own images (the
 // cell must exist and be one the skin means for that part), how an image is cut to be stretched
 // with its edges kept, and where the tab control's frame and bar go.
+#include "platform/common/skin/skin_cells.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/skin/skin_cells.h"
 #include "platform/common/skin/tab_control_layout.h"
 #include "tests/unit/skin_test_records.h"
 
@@ -129,9 +130,9 @@ TEST(StretchSlices, KeptEdgesStayAtTheirSizeAndTheRestIsStretchedOverTheWholePar
                                             {{12, 0, 6, 17}, {54, 0, 6, 17}}}));
   // Narrower than its kept ends: each end cut to its half, never squeezed, nothing drawn
   // outside the part.
-  EXPECT_EQ(StretchSlices(18, 17, {0, 0, 10, 17}, kTabImage.kept),
-            (std::vector<StretchSlice>{{{0, 0, 5, 17}, {0, 0, 5, 17}},
-                                       {{13, 0, 5, 17}, {5, 0, 5, 17}}}));
+  EXPECT_EQ(
+      StretchSlices(18, 17, {0, 0, 10, 17}, kTabImage.kept),
+      (std::vector<StretchSlice>{{{0, 0, 5, 17}, {0, 0, 5, 17}}, {{13, 0, 5, 17}, {5, 0, 5, 17}}}));
   EXPECT_EQ(StretchSlices(84, 23, {0, 0, 7, 3}, kPushButtonImage.kept),
             (std::vector<StretchSlice>{{{0, 0, 3, 1}, {0, 0, 3, 1}},
                                        {{80, 0, 4, 1}, {3, 0, 4, 1}},

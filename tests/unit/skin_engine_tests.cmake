@@ -14,3 +14,9 @@ verbolo_add_test(skin_title_bar_actions_test LABEL unit
 verbolo_add_test(skin_window_menu_test LABEL unit
   SOURCES unit/skin_window_menu_test.cpp
   LIBS verbolo_common verbolo_ui)
+verbolo_add_test(skin_engine_colors_test LABEL unit
+  SOURCES unit/skin_engine_colors_test.cpp unit/skin_test_records.cpp
+  LIBS verbolo_common)
+verbolo_add_test(skin_choice_test LABEL unit
+  SOURCES unit/skin_choice_test.cpp
+  LIBS verbolo_common verbolo_ui)

@@ -181,7 +181,8 @@ TEST(TitleBarLayout, CaptionFitsBetweenIconAndButtonsAndTheNaturalWidthShowsItWh
   for (const WindowButtons& buttons : {kMainWindow, kDialog, kAllButtons, WindowButtons{}}) {
     for (bool icon : {true, false}) {
       for (int caption : {0, 1, 137}) {
-        const int natural = TitleBarLayout(BuiltInMetrics(), buttons, icon, 0).NaturalWidth(caption);
+        const int natural =
+            TitleBarLayout(BuiltInMetrics(), buttons, icon, 0).NaturalWidth(caption);
         EXPECT_EQ(TitleBarLayout(BuiltInMetrics(), buttons, icon, natural).CaptionClip().width,
                   caption);
         EXPECT_EQ(TitleBarLayout(BuiltInMetrics(), buttons, icon, natural - 1).CaptionClip().width,
@@ -194,7 +195,8 @@ TEST(TitleBarLayout, CaptionFitsBetweenIconAndButtonsAndTheNaturalWidthShowsItWh
 TEST(TitleBarLayout, TheThreeImagesCoverTheBarEndToEnd) {
   for (int width : {751, 200, 7, 3}) {
     SCOPED_TRACE(width);
-    const TitleBarPieces pieces = TitleBarLayout(BuiltInMetrics(), kMainWindow, true, width).Pieces();
+    const TitleBarPieces pieces =
+        TitleBarLayout(BuiltInMetrics(), kMainWindow, true, width).Pieces();
     EXPECT_EQ(pieces.left, (Rect{0, 0, 5, 23}));
     EXPECT_EQ(pieces.right, (Rect{width - 2, 0, 2, 23}));
     EXPECT_EQ(pieces.middle.x, 5);
@@ -238,14 +240,14 @@ TEST(WindowFrame, SidesBottomAndBottomCornersResizeAndTheTopBelongsToTheTitleBar
     FramePart resizable;
   };
   const Probe probes[] = {
-      {0, 0, FramePart::TitleBar},      {750, 0, FramePart::TitleBar},
-      {0, 22, FramePart::TitleBar},     {400, 3, FramePart::TitleBar},
-      {0, 23, FramePart::Left},         {3, 300, FramePart::Left},
-      {4, 300, FramePart::Client},      {746, 300, FramePart::Client},
-      {747, 300, FramePart::Right},     {750, 300, FramePart::Right},
-      {300, 571, FramePart::Client},    {300, 572, FramePart::Bottom},
-      {300, 575, FramePart::Bottom},    {0, 575, FramePart::BottomLeft},
-      {3, 572, FramePart::BottomLeft},  {4, 572, FramePart::Bottom},
+      {0, 0, FramePart::TitleBar},        {750, 0, FramePart::TitleBar},
+      {0, 22, FramePart::TitleBar},       {400, 3, FramePart::TitleBar},
+      {0, 23, FramePart::Left},           {3, 300, FramePart::Left},
+      {4, 300, FramePart::Client},        {746, 300, FramePart::Client},
+      {747, 300, FramePart::Right},       {750, 300, FramePart::Right},
+      {300, 571, FramePart::Client},      {300, 572, FramePart::Bottom},
+      {300, 575, FramePart::Bottom},      {0, 575, FramePart::BottomLeft},
+      {3, 572, FramePart::BottomLeft},    {4, 572, FramePart::Bottom},
       {750, 575, FramePart::BottomRight}, {747, 572, FramePart::BottomRight},
       {4, 23, FramePart::Client},
   };
@@ -283,8 +285,8 @@ TEST(WindowShape, TopCornersRoundedBottomOnesSquareAndNothingOutsideTheWindow) {
   EXPECT_EQ(WindowShape(751, 576, 9, 0),
             (std::vector<Rect>{{2, 0, 747, 1}, {1, 1, 749, 1}, {0, 2, 751, 574}}));
   EXPECT_EQ(WindowShape(100, 50, 9, 9),
-            (std::vector<Rect>{{2, 0, 96, 1}, {1, 1, 98, 1}, {0, 2, 100, 46}, {1, 48, 98, 1},
-                               {2, 49, 96, 1}}));
+            (std::vector<Rect>{
+                {2, 0, 96, 1}, {1, 1, 98, 1}, {0, 2, 100, 46}, {1, 48, 98, 1}, {2, 49, 96, 1}}));
   EXPECT_EQ(WindowShape(100, 50, 0, 0), (std::vector<Rect>{{0, 0, 100, 50}}));
   // A window narrower or lower than its corners: no empty or inverted rectangle, nothing out.
   for (const auto& [w, h] : {std::pair{3, 3}, {1, 1}, {4, 2}, {0, 10}, {10, 0}}) {

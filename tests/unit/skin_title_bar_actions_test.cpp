@@ -89,8 +89,9 @@ TEST(TitleBarActions, ADoubleClickOnTheBarRestoresOrMaximisesOnlyWhereTheWindowC
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
-    EXPECT_EQ(Name(TitleBarActionFor(Caption, LeftDoubleClick, c.buttons, c.maximized_or_minimized)),
-              Name(c.bar));
+    EXPECT_EQ(
+        Name(TitleBarActionFor(Caption, LeftDoubleClick, c.buttons, c.maximized_or_minimized)),
+        Name(c.bar));
     EXPECT_EQ(Name(TitleBarActionFor(Icon, LeftDoubleClick, c.buttons, c.maximized_or_minimized)),
               Name(c.icon));
     // The single press is the same whatever the window.

@@ -53,9 +53,9 @@ int TitleBarLayout::CaptionTop(int text_height) const {
 
 int TitleBarLayout::NaturalWidth(int caption_width) const {
   const int n = static_cast<int>(Buttons().size());
-  const int button_row =
-      n == 0 ? 0 : n * metrics_.button_size + (n - 1) * metrics_.button_gap +
-                       metrics_.caption_button_gap;
+  const int button_row = n == 0 ? 0
+                                : n * metrics_.button_size + (n - 1) * metrics_.button_gap +
+                                      metrics_.caption_button_gap;
   return CaptionLeft() + caption_width + button_row + metrics_.button_right_inset;
 }
 

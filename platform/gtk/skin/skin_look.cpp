@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/skin/caption_colors.h"
 #include "platform/common/skin/skin_data_error.h"
 
 namespace {
@@ -28,23 +27,6 @@ constexpr SystemColorSource kSystemColors[] = {
 SkinRgb FromRgba(const Gdk::RGBA& c) {
   return {static_cast<uint8_t>(c.get_red_u() >> 8), static_cast<uint8_t>(c.get_green_u() >> 8),
           static_cast<uint8_t>(c.get_blue_u() >> 8)};
-}
-
-// The caption is centred in this many rows from the buttons' top (the icon's height).
-constexpr int kCaptionRows = 16;
-
-// What the stretched middle of the title bar shows behind the caption.
-SkinRgb BarBehindCaption(const SkinImage& client, int top) {
-  std::vector<SkinRgb> pixels;
-  for (int y = top; y < std::min(top + kCaptionRows, client.height); ++y) {
-    for (int x = 0; x < client.width; ++x) {
-      const uint32_t argb = client.Pixel(x, y);
-      if ((argb >> 24) == 0) continue;  // see-through: nothing of the bar
-      pixels.push_back({static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
-                        static_cast<uint8_t>(argb)});
-    }
-  }
-  return MeanColor(pixels);
 }
 }  // namespace
 
@@ -84,25 +66,19 @@ void SetSourceColor(const Cairo::RefPtr<Cairo::Context>& cr, const Gdk::RGBA& co
 }
 
 SkinLook::SkinLook(SkinData data) : data_(std::move(data)) {
-  auto color = [this](const char* name) { return ToRgba(data_.Color(name, ThemeSystemColor)); };
-  colors_.form_background = color("FormBackgroundColor");
-  colors_.form_border = color("FormBorderColor");
-  colors_.control_border = color("ControlBorderColor");
-  colors_.title_font = color("TitleBarFontColor");
-  colors_.menu_background = color("MenuBackgroundColor");
-  colors_.menu_font = color("MenuFontColor");
-  colors_.menu_bar = color("MenuBarColor");
-  colors_.menu_selected_background = color("MenuSelectedBackgroundColor");
-  colors_.menu_selected_border = color("MenuSelectedBorderColor");
-  colors_.menu_selected_font = color("MenuSelectedFontColor");
-
+  const verbolo::skin::SkinPalette p = verbolo::skin::ReadSkinPalette(data_, ThemeSystemColor);
+  colors_.form_background = ToRgba(p.form_background);
+  colors_.form_border = ToRgba(p.form_border);
+  colors_.control_border = ToRgba(p.control_border);
+  colors_.title_font = ToRgba(p.title_font);
+  colors_.inactive_title_font = ToRgba(p.inactive_title_font);
+  colors_.menu_background = ToRgba(p.menu_background);
+  colors_.menu_font = ToRgba(p.menu_font);
+  colors_.menu_bar = ToRgba(p.menu_bar);
+  colors_.menu_selected_background = ToRgba(p.menu_selected_background);
+  colors_.menu_selected_border = ToRgba(p.menu_selected_border);
+  colors_.menu_selected_font = ToRgba(p.menu_selected_font);
   metrics_ = verbolo::skin::ReadSkinMetrics(data_);
-
-  // The theme's inactive title-bar colour, unless it cannot be told from the active caption or
-  // read on this skin's bar (a light theme's is nearly white).
-  colors_.inactive_title_font = ToRgba(InactiveCaptionColor(
-      ThemeSystemColor(3), FromRgba(colors_.title_font),
-      BarBehindCaption(data_.Image("TitleBarClientImage"), metrics_.button_top)));
 }
 
 Cairo::RefPtr<Cairo::ImageSurface> SkinLook::Surface(std::string_view entry, int cell) const {

@@ -1,5 +1,6 @@
-// The skin ready to draw with: its colours resolved (system colours against the current GTK
-// theme) and its bitmaps as cairo surfaces, with the drawing helpers every skinned part uses.
+// The skin ready to draw with in GTK: the common palette (system colours looked up in the
+// current GTK theme) as GDK colours, the common frame measures, and the bitmaps as cairo
+// surfaces, with the drawing helpers every skinned part uses.
 #pragma once
 
 #include <gtkmm.h>
@@ -10,10 +11,12 @@
 #include <utility>
 #include <string_view>
 
-#include "platform/common/skin/skin_data.h"
 #include "platform/common/skin/skin_cells.h"
+#include "platform/common/skin/skin_data.h"
 #include "platform/common/skin/skin_metrics.h"
+#include "platform/common/skin/skin_palette.h"
 
+// The fields of verbolo::skin::SkinPalette, as GDK colours.
 struct SkinColors {
   Gdk::RGBA form_background, form_border, control_border, title_font, inactive_title_font;
   Gdk::RGBA menu_background, menu_font, menu_bar, menu_selected_background,

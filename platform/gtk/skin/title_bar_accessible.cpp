@@ -218,7 +218,8 @@ void ButtonExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint*
   int left = rect->x, top = rect->y;
   if (coords != ATK_XY_PARENT) {
     Gtk::Widget* window = bar->get_toplevel();
-    if (!window->get_window() || !bar->translate_coordinates(*window, rect->x, rect->y, left, top)) {
+    if (!window->get_window() ||
+        !bar->translate_coordinates(*window, rect->x, rect->y, left, top)) {
       return;
     }
     if (coords == ATK_XY_SCREEN) {
