@@ -66,7 +66,8 @@ void SetSourceColor(const Cairo::RefPtr<Cairo::Context>& cr, const Gdk::RGBA& co
 }
 
 SkinLook::SkinLook(SkinData data) : data_(std::move(data)) {
-  const verbolo::skin::SkinPalette p = verbolo::skin::ReadSkinPalette(data_, ThemeSystemColor);
+  palette_ = verbolo::skin::ReadSkinPalette(data_, ThemeSystemColor);
+  const verbolo::skin::SkinPalette& p = palette_;
   colors_.form_background = ToRgba(p.form_background);
   colors_.form_border = ToRgba(p.form_border);
   colors_.control_border = ToRgba(p.control_border);
@@ -79,6 +80,10 @@ SkinLook::SkinLook(SkinData data) : data_(std::move(data)) {
   colors_.menu_selected_border = ToRgba(p.menu_selected_border);
   colors_.menu_selected_font = ToRgba(p.menu_selected_font);
   metrics_ = verbolo::skin::ReadSkinMetrics(data_);
+}
+
+Gdk::RGBA SkinLook::CaptionColor(bool window_active) const {
+  return ToRgba(verbolo::skin::CaptionColor(palette_, window_active));
 }
 
 Cairo::RefPtr<Cairo::ImageSurface> SkinLook::Surface(std::string_view entry, int cell) const {

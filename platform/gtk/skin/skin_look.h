@@ -35,6 +35,8 @@ class SkinLook {
 
   const SkinData& Data() const { return data_; }
   const SkinColors& Colors() const { return colors_; }
+  // The caption's colour while its window is active or not.
+  Gdk::RGBA CaptionColor(bool window_active) const;
   const verbolo::skin::SkinMetrics& Metrics() const { return metrics_; }
 
   // The image of an entry (one cell of it when cell is given, counted from 1).
@@ -44,6 +46,7 @@ class SkinLook {
 
  private:
   SkinData data_;
+  verbolo::skin::SkinPalette palette_;
   SkinColors colors_;
   verbolo::skin::SkinMetrics metrics_;
   mutable std::map<std::pair<std::string, int>, Cairo::RefPtr<Cairo::ImageSurface>> surfaces_;

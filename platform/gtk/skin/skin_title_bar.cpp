@@ -125,8 +125,7 @@ bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   cr->save();
   cr->rectangle(clip.x, clip.y, clip.width, clip.height);
   cr->clip();
-  SetSourceColor(cr, window_.is_active() ? look_.Colors().title_font
-                                         : look_.Colors().inactive_title_font);
+  SetSourceColor(cr, look_.CaptionColor(window_.is_active()));
   cr->move_to(clip.x, layout.CaptionTop(text_height));
   text->show_in_cairo_context(cr);
   cr->restore();

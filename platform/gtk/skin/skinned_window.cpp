@@ -1,10 +1,10 @@
 #include "platform/gtk/skin/skinned_window.h"
 
+#include <map>
+
 #include "platform/common/skin/skin_cells.h"
 #include "platform/common/skin/window_frame.h"
 #include "platform/common/skin/window_shape.h"
-
-#include <map>
 
 namespace {
 using verbolo::skin::FramePart;
