@@ -8,7 +8,8 @@ add_library(verbolo_build_config INTERFACE)
 target_include_directories(verbolo_build_config INTERFACE ${CMAKE_BINARY_DIR}/generated/config)
 
 # The bottom layer, shared by every backend: the dispatcher and the components it serves, the
-# exceptions and error texts, the layout scaling rule, the skin data reader and the download
+# exceptions and error texts, the layout scaling rule, the skin data reader, the skin engine's
+# decisions (skin/: frame layout, hit areas, cells, colours, window menu) and the download
 # name rule. Plain C++20: it links no library and sees only its own folder, so a toolkit or
 # GLib header fails to compile here.
 add_library(verbolo_common STATIC
@@ -23,11 +24,21 @@ add_library(verbolo_common STATIC
   platform/common/skin/caption_colors.cpp
   platform/common/skin/skin_bmp.cpp
   platform/common/skin/skin_bytes.cpp
+  platform/common/skin/skin_choice.cpp
+  platform/common/skin/skin_cells.cpp
   platform/common/skin/skin_color.cpp
   platform/common/skin/skin_container.cpp
   platform/common/skin/skin_data.cpp
   platform/common/skin/skin_data_error.cpp
-  platform/common/skin/skin_entries.cpp)
+  platform/common/skin/skin_entries.cpp
+  platform/common/skin/skin_metrics.cpp
+  platform/common/skin/skin_palette.cpp
+  platform/common/skin/tab_control_layout.cpp
+  platform/common/skin/title_bar_input.cpp
+  platform/common/skin/title_bar_layout.cpp
+  platform/common/skin/window_frame.cpp
+  platform/common/skin/window_menu.cpp
+  platform/common/skin/window_shape.cpp)
 verbolo_include_root(verbolo_common PUBLIC platform/common)
 
 # The platform interface: the headers directly in platform/, which name no toolkit. The

@@ -47,6 +47,7 @@ add_test(NAME install_layout_test
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
           -DWORK_DIR=${CMAKE_BINARY_DIR}/install_layout_test -DAPP_ID=${VERBOLO_APP_ID}
           "-DBINDIR=${CMAKE_INSTALL_BINDIR}" "-DDATADIR=${CMAKE_INSTALL_DATADIR}"
+          "-DMANDIR=${CMAKE_INSTALL_MANDIR}"
           -DICON_SIZES=${icon_sizes}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/unit/install_layout_check.cmake)
 set_tests_properties(desktop_file_validate_test metainfo_validate_test install_layout_test

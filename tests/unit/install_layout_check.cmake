@@ -1,6 +1,6 @@
 # Installs the build into a fresh temporary prefix and checks that the program, its menu entry,
-# its AppStream entry and its themed icons land where desktops look for them.
-# cmake -DBUILD_DIR=... -DWORK_DIR=... -DAPP_ID=... -DBINDIR=bin -DDATADIR=share
+# its AppStream entry, its themed icons and its manual page land where desktops and man look.
+# cmake -DBUILD_DIR=... -DWORK_DIR=... -DAPP_ID=... -DBINDIR=bin -DDATADIR=share -DMANDIR=...
 #       -DICON_SIZES=16,32,48 -P install_layout_check.cmake
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -29,7 +29,8 @@ string(REPLACE "," ";" sizes "${ICON_SIZES}")
 set(expected
   ${BINDIR}/verbolo
   ${DATADIR}/applications/${APP_ID}.desktop
-  ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
+  ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
+  ${MANDIR}/man1/verbolo.1)
 foreach(size IN LISTS sizes)
   list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -68,7 +69,7 @@ endforeach()
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 foreach(file IN LISTS installed)
   set(standard "applications|metainfo|icons/hicolor|doc|licenses|verbolo")
-  if(NOT file MATCHES "^(${BINDIR}|${DATADIR}/(${standard}))/")
+  if(NOT file MATCHES "^(${BINDIR}|${MANDIR}/man1|${DATADIR}/(${standard}))/")
     string(APPEND problems "  unexpected ${file}\n")
   endif()
 endforeach()

@@ -48,6 +48,19 @@ std::vector<SkinRecord> PatternSkinRecords() {
   return records;
 }
 
+SkinData PatternSkin(std::initializer_list<std::pair<std::string_view, int32_t>> values) {
+  std::vector<SkinRecord> records = PatternSkinRecords();
+  for (const auto& [name, value] : values) {
+    const SkinEntry* entry = nullptr;
+    for (const SkinEntry& candidate : kSkinEntries) {
+      if (candidate.name == name) entry = &candidate;
+    }
+    if (!entry) throw std::logic_error("no skin entry " + std::string(name));
+    RecordNamed(records, name) = MakeSkinValueRecord(*entry, value);
+  }
+  return SkinData(WriteSkinContainer(records));
+}
+
 SkinRecord& RecordNamed(std::vector<SkinRecord>& records, std::string_view name) {
   for (SkinRecord& record : records) {
     if (record.name == name) return record;

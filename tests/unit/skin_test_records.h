@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/common/skin/skin_bmp.h"
 #include "platform/common/skin/skin_container.h"
+#include "platform/common/skin/skin_data.h"
 
 // A bitmap of the image format's size and depth whose colour at (x, y) is PatternRgb(x, y)
 // (paletted depths use a 16-colour palette, so the colour repeats every 16 steps of x + 7 * y).
@@ -16,6 +19,10 @@ uint32_t PatternRgb(int x, int y);
 
 // Every entry of kSkinEntries with its table value, images as PatternBitmap, then the menu tick.
 std::vector<SkinRecord> PatternSkinRecords();
+
+// The patterned skin read back, with some value entries (integers, colours, Booleans) given
+// other values than the tables' own.
+SkinData PatternSkin(std::initializer_list<std::pair<std::string_view, int32_t>> values = {});
 
 // The record named `name` in records; fails the calling test when there is none.
 SkinRecord& RecordNamed(std::vector<SkinRecord>& records, std::string_view name);

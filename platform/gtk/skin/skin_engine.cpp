@@ -33,6 +33,18 @@ void WatchWindowsBeingRealized(void (*handler)(GtkWidget*)) {
   g_object_set(gtk_settings_get_default(), "gtk-dialogs-use-header", FALSE, nullptr);
 }
 
+// What a window other than the engine's own form is, to the skin.
+verbolo::skin::WindowKind KindOf(Gtk::Window& window) {
+  using verbolo::skin::WindowKind;
+  if (window.get_window_type() != Gtk::WINDOW_TOPLEVEL) return WindowKind::Other;
+  if (dynamic_cast<FormWindow*>(&window)) return WindowKind::OtherForm;
+  const Gdk::WindowTypeHint hint = window.get_type_hint();
+  if (hint != Gdk::WINDOW_TYPE_HINT_NORMAL && hint != Gdk::WINDOW_TYPE_HINT_DIALOG) {
+    return WindowKind::Other;
+  }
+  return dynamic_cast<Gtk::Dialog*>(&window) ? WindowKind::Dialog : WindowKind::PlainWindow;
+}
+
 std::string SkinColorDefinitions(const SkinColors& c) {
   std::ostringstream css;
   const std::pair<const char*, const Gdk::RGBA*> names[] = {
@@ -154,23 +166,31 @@ void TsuiSkinEngine::Peer::SkinAgain() {
   for (Gtk::Window* window : others) WindowRealizing(*window);
 }
 
-bool TsuiSkinEngine::Peer::Excluded(Gtk::Window& window) const {
-  if (auto* form = dynamic_cast<FormWindow*>(&window)) {
-    return form->Form().Tag == engine_.DisabledTag;
-  }
-  return WidgetTag(GTK_WIDGET(window.gobj())) == engine_.DisabledTag;
+int TsuiSkinEngine::Peer::TagOf(Gtk::Window& window) const {
+  if (auto* form = dynamic_cast<FormWindow*>(&window)) return form->Form().Tag;
+  return WidgetTag(GTK_WIDGET(window.gobj()));
+}
+
+verbolo::skin::SkinSwitches TsuiSkinEngine::Peer::Switches() const {
+  return {.active = engine_.active_,
+          .skin_dialogs = engine_.SkinDialogs,
+          .skin_all_forms = engine_.SkinAllForms,
+          .disabled_tag = engine_.DisabledTag};
 }
 
 void TsuiSkinEngine::Peer::AttachToForm() {
-  if (!look_ || Excluded(form_)) return;
+  if (!look_) return;
+  const auto style = verbolo::skin::FrameFor(verbolo::skin::WindowKind::EnginesForm,
+                                             TagOf(form_), form_.get_resizable(), Switches());
+  if (!style) return;
   engine_.form_.Scaled = false;
   engine_.form_.AutoScroll = false;
-  Skin(form_, SkinnedKind::Form, WindowButtons{true, false, true}, /*show_icon=*/true);
+  Skin(form_, *style);
   SkinControls(form_);
 }
 
 void TsuiSkinEngine::Peer::SkinControls(Gtk::Widget& widget) {
-  if (WidgetTag(GTK_WIDGET(widget.gobj())) == engine_.DisabledTag) return;
+  if (!verbolo::skin::SkinsControl(WidgetTag(GTK_WIDGET(widget.gobj())), Switches())) return;
   if (auto* notebook = dynamic_cast<Gtk::Notebook*>(&widget)) {
     tab_skins_.push_back(std::make_unique<TabControlSkin>(*notebook, *look_));
   }
@@ -183,11 +203,10 @@ void TsuiSkinEngine::Peer::SkinControls(Gtk::Widget& widget) {
   }
 }
 
-void TsuiSkinEngine::Peer::Skin(Gtk::Window& window, SkinnedKind kind, WindowButtons buttons,
-                                bool show_icon) {
+void TsuiSkinEngine::Peer::Skin(Gtk::Window& window, const verbolo::skin::FrameStyle& style) {
   if (skinned_.count(&window)) return;
-  skinned_[&window] =
-      std::make_unique<SkinnedWindow>(window, *look_, *menu_, kind, buttons, show_icon);
+  skinned_[&window] = std::make_unique<SkinnedWindow>(window, *look_, *menu_, style.kind,
+                                                      style.buttons, style.shows_icon);
   if (&window == &form_) return;
   if (destroy_handlers_.count(&window)) return;
   others_.push_back(&window);
@@ -226,18 +245,11 @@ void TsuiSkinEngine::Peer::OnAnyWindowRealize(GtkWidget* widget) {
 }
 
 void TsuiSkinEngine::Peer::WindowRealizing(Gtk::Window& window) {
-  if (!engine_.active_ || !look_ || &window == &form_ || skinned_.count(&window)) return;
-  if (window.get_window_type() != Gtk::WINDOW_TOPLEVEL || Excluded(window)) return;
-  if (dynamic_cast<FormWindow*>(&window)) return;  // every form has its own engine
-  const Gdk::WindowTypeHint hint = window.get_type_hint();
-  if (hint != Gdk::WINDOW_TYPE_HINT_NORMAL && hint != Gdk::WINDOW_TYPE_HINT_DIALOG) return;
-  if (dynamic_cast<Gtk::Dialog*>(&window)) {
-    if (engine_.SkinDialogs) {
-      Skin(window, SkinnedKind::Dialog, WindowButtons{false, false, true}, false);
-    }
-  } else if (engine_.SkinAllForms) {
-    Skin(window, SkinnedKind::Form, WindowButtons{true, window.get_resizable(), true}, true);
-  }
+  // The form is skinned once its layout is read (AttachToForm), before it is realised.
+  if (!look_ || &window == &form_ || skinned_.count(&window)) return;
+  const auto style = verbolo::skin::FrameFor(KindOf(window), TagOf(window),
+                                             window.get_resizable(), Switches());
+  if (style) Skin(window, *style);
 }
 
 SkinnedWindow* TsuiSkinEngine::Peer::SkinOf(const Gtk::Window& window) const {

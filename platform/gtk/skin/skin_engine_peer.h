@@ -36,11 +36,12 @@ struct TsuiSkinEngine::Peer {
   static void OnAnyWindowRealize(GtkWidget* widget);
   void ReadSkin(std::span<const std::uint8_t> container);
   void WindowRealizing(Gtk::Window& window);
-  bool Excluded(Gtk::Window& window) const;
+  int TagOf(Gtk::Window& window) const;
   void AttachToForm();
   void SkinAgain();
   void SkinControls(Gtk::Widget& widget);
-  void Skin(Gtk::Window& window, SkinnedKind kind, WindowButtons buttons, bool show_icon);
+  verbolo::skin::SkinSwitches Switches() const;
+  void Skin(Gtk::Window& window, const verbolo::skin::FrameStyle& style);
   void ReleaseAll();
   void Forget(Gtk::Window* window);
   void InstallStyle();

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/skin/caption_colors.h"
 #include "platform/common/skin/skin_data_error.h"
 
 namespace {
@@ -28,23 +27,6 @@ constexpr SystemColorSource kSystemColors[] = {
 SkinRgb FromRgba(const Gdk::RGBA& c) {
   return {static_cast<uint8_t>(c.get_red_u() >> 8), static_cast<uint8_t>(c.get_green_u() >> 8),
           static_cast<uint8_t>(c.get_blue_u() >> 8)};
-}
-
-// The caption is centred in this many rows from the buttons' top (the icon's height).
-constexpr int kCaptionRows = 16;
-
-// What the stretched middle of the title bar shows behind the caption.
-SkinRgb BarBehindCaption(const SkinImage& client, int top) {
-  std::vector<SkinRgb> pixels;
-  for (int y = top; y < std::min(top + kCaptionRows, client.height); ++y) {
-    for (int x = 0; x < client.width; ++x) {
-      const uint32_t argb = client.Pixel(x, y);
-      if ((argb >> 24) == 0) continue;  // see-through: nothing of the bar
-      pixels.push_back({static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
-                        static_cast<uint8_t>(argb)});
-    }
-  }
-  return MeanColor(pixels);
 }
 }  // namespace
 
@@ -84,33 +66,24 @@ void SetSourceColor(const Cairo::RefPtr<Cairo::Context>& cr, const Gdk::RGBA& co
 }
 
 SkinLook::SkinLook(SkinData data) : data_(std::move(data)) {
-  auto color = [this](const char* name) { return ToRgba(data_.Color(name, ThemeSystemColor)); };
-  colors_.form_background = color("FormBackgroundColor");
-  colors_.form_border = color("FormBorderColor");
-  colors_.control_border = color("ControlBorderColor");
-  colors_.title_font = color("TitleBarFontColor");
-  colors_.menu_background = color("MenuBackgroundColor");
-  colors_.menu_font = color("MenuFontColor");
-  colors_.menu_bar = color("MenuBarColor");
-  colors_.menu_selected_background = color("MenuSelectedBackgroundColor");
-  colors_.menu_selected_border = color("MenuSelectedBorderColor");
-  colors_.menu_selected_font = color("MenuSelectedFontColor");
+  palette_ = verbolo::skin::ReadSkinPalette(data_, ThemeSystemColor);
+  const verbolo::skin::SkinPalette& p = palette_;
+  colors_.form_background = ToRgba(p.form_background);
+  colors_.form_border = ToRgba(p.form_border);
+  colors_.control_border = ToRgba(p.control_border);
+  colors_.title_font = ToRgba(p.title_font);
+  colors_.inactive_title_font = ToRgba(p.inactive_title_font);
+  colors_.menu_background = ToRgba(p.menu_background);
+  colors_.menu_font = ToRgba(p.menu_font);
+  colors_.menu_bar = ToRgba(p.menu_bar);
+  colors_.menu_selected_background = ToRgba(p.menu_selected_background);
+  colors_.menu_selected_border = ToRgba(p.menu_selected_border);
+  colors_.menu_selected_font = ToRgba(p.menu_selected_font);
+  metrics_ = verbolo::skin::ReadSkinMetrics(data_);
+}
 
-  metrics_.title_bar_height = data_.Image("TitleBarLeftImage").height;
-  metrics_.icon_left = data_.Integer("TitleBarButtonLeftOffsetInt") + 4;
-  metrics_.button_top = data_.Integer("TitleBarButtonTopInt");
-  metrics_.button_right_inset = -data_.Integer("TitleBarButtonRightOffsetInt");
-  metrics_.button_size = data_.Image("TitleBarButtonImage").cell_width();
-  metrics_.border_line = data_.Integer("FormBorderWidthInt");
-  metrics_.top_corner_diameter = data_.Integer("FormRoundCornerInt");
-  metrics_.bottom_corner_diameter = data_.Integer("FormBottomRoundCornerInt");
-  metrics_.min_width = data_.Integer("FormMinWidthInt");
-
-  // The theme's inactive title-bar colour, unless it cannot be told from the active caption or
-  // read on this skin's bar (a light theme's is nearly white).
-  colors_.inactive_title_font = ToRgba(InactiveCaptionColor(
-      ThemeSystemColor(3), FromRgba(colors_.title_font),
-      BarBehindCaption(data_.Image("TitleBarClientImage"), metrics_.button_top)));
+Gdk::RGBA SkinLook::CaptionColor(bool window_active) const {
+  return ToRgba(verbolo::skin::CaptionColor(palette_, window_active));
 }
 
 Cairo::RefPtr<Cairo::ImageSurface> SkinLook::Surface(std::string_view entry, int cell) const {
@@ -130,40 +103,31 @@ Cairo::RefPtr<Cairo::ImageSurface> SkinLook::Surface(std::string_view entry, int
   return surface;
 }
 
-Cairo::RefPtr<Cairo::ImageSurface> SkinLook::TitleButtonSurface(TitleButton button,
-                                                                SkinButtonState state) const {
-  return Surface("TitleBarButtonImage", static_cast<int>(button) + static_cast<int>(state));
+Cairo::RefPtr<Cairo::ImageSurface> SkinLook::TitleButtonSurface(
+    TitleButton face, verbolo::skin::ButtonState state) const {
+  return Surface("TitleBarButtonImage", verbolo::skin::TitleButtonCell(face, state));
 }
 
 void DrawStretched(const Cairo::RefPtr<Cairo::Context>& cr,
-                   const Cairo::RefPtr<Cairo::ImageSurface>& image, double x, double y,
-                   double width, double height, int keep_left, int keep_right, int keep_top,
-                   int keep_bottom) {
-  const double iw = image->get_width(), ih = image->get_height();
-  // Source and destination edges of the three columns and three rows.
-  const double sx[] = {0, double(keep_left), iw - keep_right, iw};
-  const double dx[] = {x, x + keep_left, x + width - keep_right, x + width};
-  const double sy[] = {0, double(keep_top), ih - keep_bottom, ih};
-  const double dy[] = {y, y + keep_top, y + height - keep_bottom, y + height};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const double src_w = sx[column + 1] - sx[column], src_h = sy[row + 1] - sy[row];
-      const double dst_w = dx[column + 1] - dx[column], dst_h = dy[row + 1] - dy[row];
-      if (src_w <= 0 || src_h <= 0 || dst_w <= 0 || dst_h <= 0) continue;
-      cr->save();
-      cr->rectangle(dx[column], dy[row], dst_w, dst_h);
-      cr->clip();
-      cr->translate(dx[column], dy[row]);
-      cr->scale(dst_w / src_w, dst_h / src_h);
-      cr->set_source(image, -sx[column], -sy[row]);
-      // Nearest-neighbour keeps stretched bitmap edges crisp, as bitmaps are drawn on Windows.
-      auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
-      if (pattern) {
-        pattern->set_filter(Cairo::FILTER_NEAREST);
-        pattern->set_extend(Cairo::EXTEND_PAD);
-      }
-      cr->paint();
-      cr->restore();
+                   const Cairo::RefPtr<Cairo::ImageSurface>& image, const verbolo::skin::Rect& dest,
+                   const verbolo::skin::KeptEdges& kept) {
+  for (const verbolo::skin::StretchSlice& slice : verbolo::skin::StretchSlices(
+           image->get_width(), image->get_height(), dest, kept)) {
+    const verbolo::skin::Rect& from = slice.source;
+    const verbolo::skin::Rect& to = slice.dest;
+    cr->save();
+    cr->rectangle(to.x, to.y, to.width, to.height);
+    cr->clip();
+    cr->translate(to.x, to.y);
+    cr->scale(double(to.width) / from.width, double(to.height) / from.height);
+    cr->set_source(image, -from.x, -from.y);
+    // Nearest-neighbour keeps stretched bitmap edges crisp, as bitmaps are drawn on Windows.
+    auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
+    if (pattern) {
+      pattern->set_filter(Cairo::FILTER_NEAREST);
+      pattern->set_extend(Cairo::EXTEND_PAD);
     }
+    cr->paint();
+    cr->restore();
   }
 }

@@ -1,5 +1,6 @@
-// The skin ready to draw with: its colours resolved (system colours against the current GTK
-// theme) and its bitmaps as cairo surfaces, with the drawing helpers every skinned part uses.
+// The skin ready to draw with in GTK: the common palette (system colours looked up in the
+// current GTK theme) as GDK colours, the common frame measures, and the bitmaps as cairo
+// surfaces, with the drawing helpers every skinned part uses.
 #pragma once
 
 #include <gtkmm.h>
@@ -10,35 +11,20 @@
 #include <utility>
 #include <string_view>
 
+#include "platform/common/skin/skin_cells.h"
 #include "platform/common/skin/skin_data.h"
+#include "platform/common/skin/skin_metrics.h"
+#include "platform/common/skin/skin_palette.h"
 
+// The fields of verbolo::skin::SkinPalette, as GDK colours.
 struct SkinColors {
   Gdk::RGBA form_background, form_border, control_border, title_font, inactive_title_font;
   Gdk::RGBA menu_background, menu_font, menu_bar, menu_selected_background,
       menu_selected_border, menu_selected_font;
 };
 
-struct SkinMetrics {
-  int title_bar_height = 0;      // TitleBarLeftImage's height
-  int icon_left = 0;             // TitleBarButtonLeftOffsetInt + 4
-  int button_top = 0;            // TitleBarButtonTopInt (also the icon's top)
-  int button_right_inset = 0;    // -TitleBarButtonRightOffsetInt
-  int button_size = 0;           // one cell of TitleBarButtonImage
-  int button_gap = 2;
-  int border_line = 0;           // FormBorderWidthInt
-  int border = 4;                // line plus band: where the client area begins
-  int top_corner_diameter = 0;   // FormRoundCornerInt
-  int bottom_corner_diameter = 0;
-  int min_width = 0;             // FormMinWidthInt
-  int min_height = 66;
-  int caption_left_with_icon = 27;
-  int caption_left_without_icon = 5;
-};
-
-// The states of a title-bar button, in cell order.
-enum class SkinButtonState { Normal = 0, Hot = 1, Pressed = 2 };
-// Title-bar buttons by their first cell in TitleBarButtonImage.
-enum class TitleButton { Help = 4, Maximize = 7, Restore = 10, Minimize = 13, Close = 16 };
+// The skin's GTK code, and the tests that look at it, name the faces by their plain name.
+using verbolo::skin::TitleButton;
 
 // Maps a system colour index to the current theme's colour.
 SkinRgb ThemeSystemColor(int index);
@@ -49,26 +35,28 @@ class SkinLook {
 
   const SkinData& Data() const { return data_; }
   const SkinColors& Colors() const { return colors_; }
-  const SkinMetrics& Metrics() const { return metrics_; }
+  // The caption's colour while its window is active or not.
+  Gdk::RGBA CaptionColor(bool window_active) const;
+  const verbolo::skin::SkinMetrics& Metrics() const { return metrics_; }
 
   // The image of an entry (one cell of it when cell is given, counted from 1).
   Cairo::RefPtr<Cairo::ImageSurface> Surface(std::string_view entry, int cell = 0) const;
-  Cairo::RefPtr<Cairo::ImageSurface> TitleButtonSurface(TitleButton button,
-                                                        SkinButtonState state) const;
+  Cairo::RefPtr<Cairo::ImageSurface> TitleButtonSurface(TitleButton face,
+                                                        verbolo::skin::ButtonState state) const;
 
  private:
   SkinData data_;
+  verbolo::skin::SkinPalette palette_;
   SkinColors colors_;
-  SkinMetrics metrics_;
+  verbolo::skin::SkinMetrics metrics_;
   mutable std::map<std::pair<std::string, int>, Cairo::RefPtr<Cairo::ImageSurface>> surfaces_;
 };
 
-// Draws image over the rectangle: the given left/right/top/bottom margins of the image are kept
-// at their size, the middle stretched.
+// Draws image (an entry or one cell of it) over dest, its kept edges at their size and the
+// middle stretched, pixel for pixel as a bitmap is stretched on Windows.
 void DrawStretched(const Cairo::RefPtr<Cairo::Context>& cr,
-                   const Cairo::RefPtr<Cairo::ImageSurface>& image, double x, double y,
-                   double width, double height, int keep_left, int keep_right, int keep_top = 0,
-                   int keep_bottom = 0);
+                   const Cairo::RefPtr<Cairo::ImageSurface>& image, const verbolo::skin::Rect& dest,
+                   const verbolo::skin::KeptEdges& kept = {});
 
 void SetSourceColor(const Cairo::RefPtr<Cairo::Context>& cr, const Gdk::RGBA& color);
 Gdk::RGBA ToRgba(SkinRgb rgb);

@@ -3,11 +3,29 @@
 #include <cmath>
 
 namespace {
-constexpr int kIconSize = 16;
+using verbolo::skin::Rect;
+using verbolo::skin::TitleBarAction;
+using verbolo::skin::TitleBarGesture;
+using verbolo::skin::TitleBarLayout;
+using verbolo::skin::TitleBarPart;
 
-bool Inside(const Gdk::Rectangle& r, int x, int y) {
-  return x >= r.get_x() && x < r.get_x() + r.get_width() && y >= r.get_y() &&
-         y < r.get_y() + r.get_height();
+Gdk::Rectangle ToGdk(const Rect& r) { return Gdk::Rectangle(r.x, r.y, r.width, r.height); }
+
+std::optional<TitleBarGesture> GestureOf(const GdkEventButton& event) {
+  if (event.button == 1) {
+    switch (event.type) {
+      case GDK_BUTTON_PRESS:
+        return TitleBarGesture::LeftPress;
+      case GDK_2BUTTON_PRESS:
+        return TitleBarGesture::LeftDoubleClick;
+      case GDK_3BUTTON_PRESS:
+        return TitleBarGesture::LeftTripleClick;
+      default:
+        return std::nullopt;
+    }
+  }
+  if (event.button == 3 && event.type == GDK_BUTTON_PRESS) return TitleBarGesture::RightPress;
+  return std::nullopt;
 }
 }  // namespace
 
@@ -40,59 +58,31 @@ Glib::RefPtr<Gdk::Pixbuf> TSkinTitleBar::Icon() const {
   // The window's own icon, else the application's.
   std::vector<Glib::RefPtr<Gdk::Pixbuf>> icons = window_.get_icon_list();
   if (icons.empty()) icons = Gtk::Window::get_default_icon_list();
+  const int size = look_.Metrics().icon_size;
   Glib::RefPtr<Gdk::Pixbuf> best;
   for (const auto& icon : icons) {
-    if (icon->get_width() == kIconSize) return icon;
+    if (icon->get_width() == size) return icon;
     if (!best || icon->get_width() < best->get_width()) best = icon;
   }
-  return best ? best->scale_simple(kIconSize, kIconSize, Gdk::INTERP_BILINEAR) : best;
+  return best ? best->scale_simple(size, size, Gdk::INTERP_BILINEAR) : best;
 }
 
-Gdk::Rectangle TSkinTitleBar::IconRect() const {
-  const SkinMetrics& m = look_.Metrics();
-  return Gdk::Rectangle(m.icon_left, m.button_top, kIconSize, kIconSize);
+TitleBarLayout TSkinTitleBar::Layout() const {
+  return TitleBarLayout(look_.Metrics(), buttons_, ShowsIcon(), get_allocated_width());
 }
 
-std::vector<TSkinTitleBar::ButtonSlot> TSkinTitleBar::Slots() const {
-  std::vector<ButtonSlot> slots;
-  if (buttons_.close) slots.push_back({TitleButton::Close, WindowCommand::Close});
-  if (buttons_.maximize) slots.push_back({TitleButton::Maximize, WindowCommand::Maximize});
-  if (buttons_.minimize) slots.push_back({TitleButton::Minimize, WindowCommand::Minimize});
-  return slots;
-}
+Gdk::Rectangle TSkinTitleBar::IconRect() const { return ToGdk(Layout().IconRect()); }
 
 std::optional<Gdk::Rectangle> TSkinTitleBar::ButtonRect(TitleButton button) const {
-  const SkinMetrics& m = look_.Metrics();
-  int right = get_allocated_width() - m.button_right_inset;
-  for (const ButtonSlot& slot : Slots()) {
-    const bool same = slot.button == button ||
-                      (slot.button == TitleButton::Maximize && button == TitleButton::Restore);
-    if (same) {
-      return Gdk::Rectangle(right - m.button_size, m.button_top, m.button_size, m.button_size);
-    }
-    right -= m.button_size + m.button_gap;
-  }
-  return std::nullopt;
+  const auto rect = Layout().ButtonRect(verbolo::skin::TitleButtonPlace(button));
+  return rect ? std::optional(ToGdk(*rect)) : std::nullopt;
 }
 
-std::optional<TSkinTitleBar::ButtonSlot> TSkinTitleBar::SlotAt(int x, int y) const {
-  for (const ButtonSlot& slot : Slots()) {
-    if (Inside(*ButtonRect(slot.button), x, y)) return slot;
-  }
-  return std::nullopt;
+TitleBarPart TSkinTitleBar::PartAt(double x, double y) const {
+  return Layout().HitTest(static_cast<int>(x), static_cast<int>(y));
 }
 
-TitleButton TSkinTitleBar::Face(const ButtonSlot& slot) const {
-  if (slot.button == TitleButton::Maximize && IsMaximizedOrMinimized(window_)) {
-    return TitleButton::Restore;
-  }
-  return slot.button;
-}
-
-int TSkinTitleBar::CaptionLeft() const {
-  return ShowsIcon() ? look_.Metrics().caption_left_with_icon
-                     : look_.Metrics().caption_left_without_icon;
-}
+int TSkinTitleBar::CaptionLeft() const { return Layout().CaptionLeft(); }
 
 Glib::RefPtr<Pango::Layout> TSkinTitleBar::CaptionLayout() const {
   // The caption font: the interface font, bold. Laying text out changes nothing of the bar,
@@ -106,61 +96,47 @@ Glib::RefPtr<Pango::Layout> TSkinTitleBar::CaptionLayout() const {
 }
 
 void TSkinTitleBar::get_preferred_width_vfunc(int& minimum, int& natural) const {
-  const SkinMetrics& m = look_.Metrics();
   int text_width = 0, text_height = 0;
   CaptionLayout()->get_pixel_size(text_width, text_height);
-  const int buttons = static_cast<int>(Slots().size());
-  // As drawn: the caption stops 2 pixels short of the leftmost button.
-  const int button_row =
-      buttons == 0 ? 0 : buttons * m.button_size + (buttons - 1) * m.button_gap + 2;
   minimum = 0;
-  natural = CaptionLeft() + text_width + button_row + m.button_right_inset;
+  natural = Layout().NaturalWidth(text_width);
 }
 
 bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
-  const int width = get_allocated_width();
-  const int height = look_.Metrics().title_bar_height;
-  auto left = look_.Surface("TitleBarLeftImage");
-  auto right = look_.Surface("TitleBarRightImage");
-  auto client = look_.Surface("TitleBarClientImage");
-  DrawStretched(cr, client, left->get_width(), 0, width - left->get_width() - right->get_width(),
-                height, 0, 0);
-  cr->set_source(left, 0, 0);
+  const TitleBarLayout layout = Layout();
+  const verbolo::skin::TitleBarPieces pieces = layout.Pieces();
+  DrawStretched(cr, look_.Surface(verbolo::skin::kTitleBarMiddle.entry), pieces.middle,
+                verbolo::skin::kTitleBarMiddle.kept);
+  cr->set_source(look_.Surface("TitleBarLeftImage"), pieces.left.x, 0);
   cr->paint();
-  cr->set_source(right, width - right->get_width(), 0);
+  cr->set_source(look_.Surface("TitleBarRightImage"), pieces.right.x, 0);
   cr->paint();
 
-  if (ShowsIcon()) {
-    const Gdk::Rectangle r = IconRect();
-    Gdk::Cairo::set_source_pixbuf(cr, Icon(), r.get_x(), r.get_y());
+  if (layout.ShowsIcon()) {
+    const Rect r = layout.IconRect();
+    Gdk::Cairo::set_source_pixbuf(cr, Icon(), r.x, r.y);
     cr->paint();
   }
 
-  auto layout = CaptionLayout();
+  auto text = CaptionLayout();
   int text_width = 0, text_height = 0;
-  layout->get_pixel_size(text_width, text_height);
-  const SkinMetrics& m = look_.Metrics();
-  const auto buttons = Slots();
-  const int caption_right =
-      buttons.empty() ? width - m.button_right_inset : ButtonRect(buttons.back().button)->get_x();
+  text->get_pixel_size(text_width, text_height);
+  const Rect clip = layout.CaptionClip();
   cr->save();
-  cr->rectangle(CaptionLeft(), 0, std::max(0, caption_right - 2 - CaptionLeft()), height);
+  cr->rectangle(clip.x, clip.y, clip.width, clip.height);
   cr->clip();
-  SetSourceColor(cr, window_.is_active() ? look_.Colors().title_font
-                                         : look_.Colors().inactive_title_font);
-  cr->move_to(CaptionLeft(), m.button_top + (kIconSize - text_height) / 2);
-  layout->show_in_cairo_context(cr);
+  SetSourceColor(cr, look_.CaptionColor(window_.is_active()));
+  cr->move_to(clip.x, layout.CaptionTop(text_height));
+  text->show_in_cairo_context(cr);
   cr->restore();
 
-  for (const ButtonSlot& slot : buttons) {
-    const Gdk::Rectangle r = *ButtonRect(slot.button);
-    SkinButtonState state = SkinButtonState::Normal;
-    if (pressed_ == slot.button && hot_ == slot.button) {
-      state = SkinButtonState::Pressed;
-    } else if (hot_ == slot.button) {
-      state = SkinButtonState::Hot;
-    }
-    cr->set_source(look_.TitleButtonSurface(Face(slot), state), r.get_x(), r.get_y());
+  const bool maximized_or_minimized = IsMaximizedOrMinimized(window_);
+  for (TitleBarPart button : layout.Buttons()) {
+    const Rect r = *layout.ButtonRect(button);
+    cr->set_source(look_.TitleButtonSurface(
+                       verbolo::skin::TitleButtonFace(button, maximized_or_minimized),
+                       buttons_state_.StateOf(button)),
+                   r.x, r.y);
     cr->paint();
   }
   return true;
@@ -172,66 +148,58 @@ void TSkinTitleBar::OpenWindowMenuAtClientArea(const GdkEvent* trigger) {
   OnWindowMenu(x, y, trigger);
 }
 
-void TSkinTitleBar::Click(TitleButton button) {
-  for (const ButtonSlot& slot : Slots()) {
-    if (slot.button != button) continue;
-    RunWindowCommand(window_,
-                     button == TitleButton::Maximize ? MaximizeOrRestore(window_) : slot.command);
-    return;
+void TSkinTitleBar::Click(TitleBarPart button) {
+  if (!Layout().ButtonRect(button)) return;  // a button the bar does not show
+  RunWindowCommand(window_, verbolo::skin::ButtonCommand(button, IsMaximizedOrMinimized(window_)));
+}
+
+void TSkinTitleBar::Act(TitleBarAction action, GdkEventButton* event) {
+  auto* trigger = reinterpret_cast<GdkEvent*>(event);
+  switch (action) {
+    case TitleBarAction::Nothing:
+      break;
+    case TitleBarAction::PressButton:
+      if (buttons_state_.Press(PartAt(event->x, event->y))) queue_draw();
+      break;
+    case TitleBarAction::DragWindow:
+      drag_start_ = {event->x_root, event->y_root};
+      drag_time_ = event->time;
+      break;
+    case TitleBarAction::OpenWindowMenuAtClientArea:
+      OpenWindowMenuAtClientArea(trigger);
+      break;
+    case TitleBarAction::OpenWindowMenuAtPointer:
+      if (OnWindowMenu) {
+        OnWindowMenu(static_cast<int>(event->x_root), static_cast<int>(event->y_root), trigger);
+      }
+      break;
+    case TitleBarAction::Minimize:
+    case TitleBarAction::Maximize:
+    case TitleBarAction::Restore:
+    case TitleBarAction::Close:
+      RunWindowCommand(window_, *verbolo::skin::CommandOf(action));
+      break;
   }
 }
 
 bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
-  const int x = static_cast<int>(event->x), y = static_cast<int>(event->y);
-  const auto slot = SlotAt(x, y);
-  const bool on_icon = ShowsIcon() && Inside(IconRect(), x, y);
-  if (event->button == 1) {
-    if (slot) {
-      pressed_ = hot_ = slot->button;
-      queue_draw();
-      return true;
-    }
-    if (on_icon) {
-      if (event->type == GDK_2BUTTON_PRESS) {
-        // The menu opened on the first press hands the double click back to the bar.
-        RunWindowCommand(window_, WindowCommand::Close);
-      } else if (event->type == GDK_BUTTON_PRESS) {
-        // At once, as the system's icon does; a double click still closes (above).
-        OpenWindowMenuAtClientArea(reinterpret_cast<GdkEvent*>(event));
-      }
-      return true;
-    }
-    if (event->type == GDK_2BUTTON_PRESS) {
-      drag_start_.reset();
-      if (buttons_.maximize || IsMaximizedOrMinimized(window_)) {
-        RunWindowCommand(window_, MaximizeOrRestore(window_));
-      }
-      return true;
-    }
-    if (event->type == GDK_BUTTON_PRESS) {
-      drag_start_ = {event->x_root, event->y_root};
-      drag_time_ = event->time;
-    }
-    return true;
-  }
-  if (event->button == 3 && event->type == GDK_BUTTON_PRESS && !slot && !on_icon) {
-    if (OnWindowMenu) {
-      OnWindowMenu(static_cast<int>(event->x_root), static_cast<int>(event->y_root),
-                   reinterpret_cast<GdkEvent*>(event));
-    }
-    return true;
-  }
-  return false;
+  const std::optional<TitleBarGesture> gesture = GestureOf(*event);
+  if (!gesture) return event->button == 1;
+  // The second press of a double click may have started a drag; the double click ends it.
+  if (*gesture == TitleBarGesture::LeftDoubleClick) drag_start_.reset();
+  const TitleBarAction action = verbolo::skin::TitleBarActionFor(
+      PartAt(event->x, event->y), *gesture, buttons_, IsMaximizedOrMinimized(window_));
+  Act(action, event);
+  // The left button is the bar's; the right one only where it opens the menu.
+  return event->button == 1 || action != TitleBarAction::Nothing;
 }
 
 bool TSkinTitleBar::on_button_release_event(GdkEventButton* event) {
   if (event->button != 1) return false;
   drag_start_.reset();
-  const auto slot = SlotAt(static_cast<int>(event->x), static_cast<int>(event->y));
-  const auto pressed = pressed_;
-  pressed_.reset();
+  const auto clicked = buttons_state_.Release(PartAt(event->x, event->y));
   queue_draw();
-  if (pressed && slot && slot->button == *pressed) Click(slot->button);
+  if (clicked) Click(*clicked);
   return true;
 }
 
@@ -247,19 +215,11 @@ bool TSkinTitleBar::on_motion_notify_event(GdkEventMotion* event) {
     }
     return true;
   }
-  const auto slot = SlotAt(static_cast<int>(event->x), static_cast<int>(event->y));
-  const std::optional<TitleButton> hot = slot ? std::optional(slot->button) : std::nullopt;
-  if (hot != hot_) {
-    hot_ = hot;
-    queue_draw();
-  }
+  if (buttons_state_.MoveTo(PartAt(event->x, event->y))) queue_draw();
   return true;
 }
 
 bool TSkinTitleBar::on_leave_notify_event(GdkEventCrossing*) {
-  if (hot_) {
-    hot_.reset();
-    queue_draw();
-  }
+  if (buttons_state_.Leave()) queue_draw();
   return false;
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/common/skin/title_bar_input.h"
+#include "platform/common/skin/title_bar_layout.h"
 #include "platform/gtk/skin/skin_look.h"
 #include "platform/gtk/skin/title_bar_accessible.h"
 #include "platform/gtk/skin/window_commands.h"
@@ -24,14 +26,16 @@ class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
   std::function<std::pair<int, int>()> ClientOrigin;
 
   // Where each part lies, in title-bar coordinates (for drawing, hit tests and tests).
+  verbolo::skin::TitleBarLayout Layout() const;
   Gdk::Rectangle IconRect() const;
   std::optional<Gdk::Rectangle> ButtonRect(TitleButton button) const;
   int CaptionLeft() const;
   bool ShowsIcon() const { return show_icon_ && Icon(); }
   const WindowButtons& Buttons() const { return buttons_; }
 
-  // Gives the button's command, as a click on it does (maximise or restore, as the window is).
-  void Click(TitleButton button);
+  // Gives the button's command, as a click on it does (maximise or restore, as the window is);
+  // nothing for a button the bar does not show.
+  void Click(verbolo::skin::TitleBarPart button);
   // Opens the window menu at the client area's corner, as a click on the icon does; trigger is
   // the press or key that asked.
   void OpenWindowMenuAtClientArea(const GdkEvent* trigger);
@@ -47,13 +51,8 @@ class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
   bool on_leave_notify_event(GdkEventCrossing* event) override;
 
  private:
-  struct ButtonSlot {
-    TitleButton button;  // Maximize stands for maximize/restore
-    WindowCommand command;
-  };
-  std::vector<ButtonSlot> Slots() const;  // from the right
-  std::optional<ButtonSlot> SlotAt(int x, int y) const;
-  TitleButton Face(const ButtonSlot& slot) const;  // maximize or restore, as the window is
+  verbolo::skin::TitleBarPart PartAt(double x, double y) const;
+  void Act(verbolo::skin::TitleBarAction action, GdkEventButton* event);
   Glib::RefPtr<Gdk::Pixbuf> Icon() const;
   Glib::RefPtr<Pango::Layout> CaptionLayout() const;
 
@@ -61,7 +60,7 @@ class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
   const SkinLook& look_;
   WindowButtons buttons_;
   bool show_icon_;
-  std::optional<TitleButton> hot_, pressed_;
+  verbolo::skin::TitleButtonTracker buttons_state_;
   // A press on the bar starts a drag only once the pointer moves, so double clicks still come.
   std::optional<std::pair<double, double>> drag_start_;
   guint32 drag_time_ = 0;

@@ -30,35 +30,34 @@ std::string MnemonicLabel(const std::string& caption) {
   return label;
 }
 
-std::string PlainCaption(const std::string& caption) {
-  std::string plain;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') {
-      plain += '&';
-      ++i;
-    } else if (caption[i] != '&') {
-      plain += caption[i];
-    }
-  }
-  return plain;
-}
-
 TSkinWindowMenu::TSkinWindowMenu(const WindowMenuCaptions& captions)
-    : captions_(captions),
-      minimize_(MnemonicLabel(captions.minimize), true),
-      maximize_(MnemonicLabel(captions.maximize), true),
-      close_(MnemonicLabel(captions.close), true) {
+    : captions_(captions) {
   set_name("SkinWindowMenu");
   get_style_context()->add_class("verbolo-skin-menu");
-  append(minimize_);
-  append(maximize_);
-  append(separator_);
-  append(close_);
+  for (const verbolo::skin::WindowMenuEntry& entry :
+       verbolo::skin::WindowMenuEntries(captions_, WindowButtons{})) {
+    if (entry.item == verbolo::skin::WindowMenuItem::Separator) {
+      append(separator_);
+      continue;
+    }
+    Gtk::MenuItem& item = ItemFor(entry.item);
+    item.set_use_underline(true);
+    item.set_label(MnemonicLabel(entry.caption));
+    append(item);
+    item.signal_activate().connect([this, which = entry.item] { Run(which); });
+  }
   show_all();
-  minimize_.signal_activate().connect([this] { Run(WindowCommand::Minimize); });
-  maximize_.signal_activate().connect(
-      [this] { Run(target_ ? MaximizeOrRestore(*target_) : WindowCommand::Maximize); });
-  close_.signal_activate().connect([this] { Run(WindowCommand::Close); });
+}
+
+Gtk::MenuItem& TSkinWindowMenu::ItemFor(verbolo::skin::WindowMenuItem item) {
+  switch (item) {
+    case verbolo::skin::WindowMenuItem::Minimize:
+      return minimize_;
+    case verbolo::skin::WindowMenuItem::MaximizeOrRestore:
+      return maximize_;
+    default:
+      return close_;
+  }
 }
 
 void TSkinWindowMenu::Open(Gtk::Window& window, const WindowButtons& buttons, int root_x,
@@ -66,9 +65,12 @@ void TSkinWindowMenu::Open(Gtk::Window& window, const WindowButtons& buttons, in
   target_gone_.disconnect();
   target_ = &window;
   target_gone_ = window.signal_hide().connect([this] { target_ = nullptr; });
-  minimize_.set_sensitive(buttons.minimize);
-  maximize_.set_sensitive(buttons.maximize);
-  close_.set_sensitive(buttons.close);
+  for (const verbolo::skin::WindowMenuEntry& entry :
+       verbolo::skin::WindowMenuEntries(captions_, buttons)) {
+    if (entry.item != verbolo::skin::WindowMenuItem::Separator) {
+      ItemFor(entry.item).set_sensitive(entry.enabled);
+    }
+  }
   if (get_attach_widget() != &window) {
     if (get_attach_widget()) detach();
     attach_to_widget(window);
@@ -148,6 +150,7 @@ void TSkinWindowMenu::on_hide() {
   Gtk::Menu::on_hide();
 }
 
-void TSkinWindowMenu::Run(WindowCommand command) {
-  if (target_) RunWindowCommand(*target_, command);
+void TSkinWindowMenu::Run(verbolo::skin::WindowMenuItem item) {
+  if (!target_) return;
+  RunWindowCommand(*target_, verbolo::skin::CommandOf(item, IsMaximizedOrMinimized(*target_)));
 }

@@ -1,6 +1,7 @@
-// The skin's window menu, shared by every window the engine skins: minimise, maximise/restore,
-// a separator and close, each enabled only when the window shows the matching button. A menu
-// opened by a press hands the double click that press begins back to where it was pressed.
+// The skin's window menu, shared by every window the engine skins, as a GTK menu: its items,
+// their enabling and commands are the common decisions' (platform/common/skin/window_menu.h).
+// A menu opened by a press hands the double click that press begins back to where it was
+// pressed.
 #pragma once
 
 #include <gtkmm.h>
@@ -8,17 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/common/skin/window_menu.h"
 #include "platform/gtk/skin/window_commands.h"
 
-struct WindowMenuCaptions {
-  std::string minimize, maximize, close;  // "&" marks the access key
-};
+using verbolo::skin::WindowMenuCaptions;
 
-// "Mi&nimize" becomes "Mi_nimize"; a literal underscore is doubled.
+// A caption as a GTK label with a mnemonic: "Mi&nimize" becomes "Mi_nimize"; a literal
+// underscore is doubled.
 std::string MnemonicLabel(const std::string& caption);
-// The caption as words, without its access-key mark: "Mi&nimize" becomes "Minimize" ("&&"
-// stands for "&").
-std::string PlainCaption(const std::string& caption);
 
 class TSkinWindowMenu : public Gtk::Menu {
  public:
@@ -40,7 +38,8 @@ class TSkinWindowMenu : public Gtk::Menu {
   void on_hide() override;
 
  private:
-  void Run(WindowCommand command);
+  void Run(verbolo::skin::WindowMenuItem item);
+  Gtk::MenuItem& ItemFor(verbolo::skin::WindowMenuItem item);
   bool DoublesOpeningPress(const GdkEventButton& press);
   void HandOnDoubleClick(GdkEvent* double_click);
 

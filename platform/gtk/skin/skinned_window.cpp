@@ -1,13 +1,17 @@
 #include "platform/gtk/skin/skinned_window.h"
 
-#include <cmath>
+#include <map>
+
+#include "platform/common/skin/skin_cells.h"
+#include "platform/common/skin/window_frame.h"
+#include "platform/common/skin/window_shape.h"
 
 namespace {
-// How far in from the left, right and bottom edges a press resizes the window.
-constexpr int kResizeBand = 4;
+using verbolo::skin::FramePart;
+using verbolo::skin::Rect;
+using verbolo::skin::WindowFrame;
+
 constexpr char kButtonClass[] = "verbolo-skin-button";
-// Ends of ButtonImage's cells kept unstretched.
-constexpr int kButtonCorner = 4;
 // Taking a window's content out and putting it back makes the window forget its default
 // button (Enter) and its focus; this puts both back.
 class KeepFocusAndDefault {
@@ -31,17 +35,16 @@ SkinnedWindow::Frame::Frame(const SkinLook& look) : Gtk::Box(Gtk::ORIENTATION_VE
 }
 
 bool SkinnedWindow::Frame::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
-  const int width = get_allocated_width(), height = get_allocated_height();
-  const SkinMetrics& m = look_.Metrics();
+  const WindowFrame frame(look_.Metrics(), get_allocated_width(), get_allocated_height());
   // The band of the form colour inside the border line.
   SetSourceColor(cr, look_.Colors().form_background);
-  cr->rectangle(0, 0, width, height);
+  const Rect band = frame.Band();
+  cr->rectangle(band.x, band.y, band.width, band.height);
   cr->fill();
   SetSourceColor(cr, look_.Colors().form_border);
-  const int line = m.border_line;
-  cr->rectangle(0, m.title_bar_height, line, height - m.title_bar_height);
-  cr->rectangle(width - line, m.title_bar_height, line, height - m.title_bar_height);
-  cr->rectangle(0, height - line, width, line);
+  for (const Rect& line : frame.BorderLines()) {
+    cr->rectangle(line.x, line.y, line.width, line.height);
+  }
   cr->fill();
   return Gtk::Box::on_draw(cr);
 }
@@ -60,7 +63,7 @@ SkinnedWindow::SkinnedWindow(Gtk::Window& window, const SkinLook& look, TSkinWin
 SkinnedWindow::~SkinnedWindow() { Unwrap(); }
 
 void SkinnedWindow::Wrap() {
-  const SkinMetrics& m = look_.Metrics();
+  const verbolo::skin::SkinMetrics& m = look_.Metrics();
   frame_ = Gtk::make_managed<Frame>(look_);
   title_bar_ = Gtk::make_managed<TSkinTitleBar>(window_, look_, buttons_, show_icon_);
   title_bar_->NameButtons(menu_.Captions());
@@ -99,9 +102,10 @@ void SkinnedWindow::Wrap() {
     window_.add(*frame_);
   }
 
+  const verbolo::skin::FrameSize smallest = verbolo::skin::MinimumWindowSize(m);
   Gdk::Geometry limits{};
-  limits.min_width = m.min_width;
-  limits.min_height = m.min_height;
+  limits.min_width = smallest.width;
+  limits.min_height = smallest.height;
   window_.set_geometry_hints(window_, limits, Gdk::HINT_MIN_SIZE);
 
   window_.add_events(Gdk::BUTTON_PRESS_MASK | Gdk::POINTER_MOTION_MASK);
@@ -166,34 +170,34 @@ void SkinnedWindow::UpdateShape(bool size_changed_only) {
   if (size_changed_only && width == shaped_width_ && height == shaped_height_) return;
   shaped_width_ = width;
   shaped_height_ = height;
-  const double radius = look_.Metrics().top_corner_diameter / 2.0;
+  const verbolo::skin::SkinMetrics& m = look_.Metrics();
   auto region = Cairo::Region::create();
-  // Row by row: each row of the rounded top corners starts where the circle does.
-  for (int y = 0; y < height; ++y) {
-    int inset = 0;
-    if (y < radius) {
-      const double dy = radius - (y + 0.5);
-      inset = static_cast<int>(std::lround(radius - std::sqrt(radius * radius - dy * dy)));
-    }
-    region->do_union(Cairo::RectangleInt{inset, y, width - 2 * inset, 1});
+  for (const Rect& r : verbolo::skin::WindowShape(width, height, m.top_corner_diameter,
+                                                  m.bottom_corner_diameter)) {
+    region->do_union(Cairo::RectangleInt{r.x, r.y, r.width, r.height});
   }
   gdk_window->shape_combine_region(region, 0, 0);
 }
 
 std::optional<Gdk::WindowEdge> SkinnedWindow::EdgeAt(int x, int y) const {
-  if (!window_.get_resizable()) return std::nullopt;
-  const int width = window_.get_allocated_width(), height = window_.get_allocated_height();
-  const bool left = x < kResizeBand, right = x >= width - kResizeBand;
-  const bool bottom = y >= height - kResizeBand;
-  const bool top = y < kResizeBand;
-  if (top && left) return Gdk::WINDOW_EDGE_NORTH_WEST;
-  if (top && right) return Gdk::WINDOW_EDGE_NORTH_EAST;
-  if (bottom && left) return Gdk::WINDOW_EDGE_SOUTH_WEST;
-  if (bottom && right) return Gdk::WINDOW_EDGE_SOUTH_EAST;
-  if (left) return Gdk::WINDOW_EDGE_WEST;
-  if (right) return Gdk::WINDOW_EDGE_EAST;
-  if (bottom) return Gdk::WINDOW_EDGE_SOUTH;
-  if (top) return Gdk::WINDOW_EDGE_NORTH;
+  const WindowFrame frame(look_.Metrics(), window_.get_allocated_width(),
+                          window_.get_allocated_height());
+  switch (frame.HitTest(x, y, window_.get_resizable())) {
+    case FramePart::Left:
+      return Gdk::WINDOW_EDGE_WEST;
+    case FramePart::Right:
+      return Gdk::WINDOW_EDGE_EAST;
+    case FramePart::Bottom:
+      return Gdk::WINDOW_EDGE_SOUTH;
+    case FramePart::BottomLeft:
+      return Gdk::WINDOW_EDGE_SOUTH_WEST;
+    case FramePart::BottomRight:
+      return Gdk::WINDOW_EDGE_SOUTH_EAST;
+    case FramePart::Client:
+    case FramePart::TitleBar:
+    case FramePart::Border:
+      break;
+  }
   return std::nullopt;
 }
 
@@ -211,10 +215,9 @@ bool SkinnedWindow::OnMotion(GdkEventMotion* event) {
   auto gdk_window = window_.get_window();
   if (event->window != gdk_window->gobj()) return false;
   static const std::map<Gdk::WindowEdge, const char*> kCursors = {
-      {Gdk::WINDOW_EDGE_NORTH_WEST, "nw-resize"}, {Gdk::WINDOW_EDGE_NORTH_EAST, "ne-resize"},
       {Gdk::WINDOW_EDGE_SOUTH_WEST, "sw-resize"}, {Gdk::WINDOW_EDGE_SOUTH_EAST, "se-resize"},
       {Gdk::WINDOW_EDGE_WEST, "w-resize"},        {Gdk::WINDOW_EDGE_EAST, "e-resize"},
-      {Gdk::WINDOW_EDGE_SOUTH, "s-resize"},       {Gdk::WINDOW_EDGE_NORTH, "n-resize"}};
+      {Gdk::WINDOW_EDGE_SOUTH, "s-resize"}};
   const auto edge = EdgeAt(static_cast<int>(event->x), static_cast<int>(event->y));
   gdk_window->set_cursor(edge ? Gdk::Cursor::create(gdk_window->get_display(), kCursors.at(*edge))
                               : Glib::RefPtr<Gdk::Cursor>());
@@ -244,16 +247,14 @@ void SkinnedWindow::SkinDialogButtons() {
     skinned_buttons_.push_back(button);
     connections_.push_back(button->signal_draw().connect(
         [this, button](const Cairo::RefPtr<Cairo::Context>& cr) {
-          const Gtk::StateFlags state = button->get_state_flags();
-          int cell = 1;  // normal
-          if (state & Gtk::STATE_FLAG_ACTIVE) {
-            cell = 3;  // pressed
-          } else if (state & Gtk::STATE_FLAG_PRELIGHT) {
-            cell = 2;  // hot
-          }
-          DrawStretched(cr, look_.Surface("ButtonImage", cell), 0, 0,
-                        button->get_allocated_width(), button->get_allocated_height(),
-                        kButtonCorner, kButtonCorner, kButtonCorner, kButtonCorner);
+          using verbolo::skin::kPushButtonImage;
+          const Gtk::StateFlags flags = button->get_state_flags();
+          const auto state = verbolo::skin::PushButtonState(
+              (flags & Gtk::STATE_FLAG_ACTIVE) != 0, (flags & Gtk::STATE_FLAG_PRELIGHT) != 0);
+          DrawStretched(cr, look_.Surface(kPushButtonImage.entry,
+                                          verbolo::skin::PushButtonCell(state)),
+                        Rect{0, 0, button->get_allocated_width(), button->get_allocated_height()},
+                        kPushButtonImage.kept);
           return false;  // the button's label is drawn over the image
         },
         false));

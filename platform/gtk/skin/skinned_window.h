@@ -9,11 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/common/skin/skin_choice.h"
 #include "platform/gtk/skin/skin_look.h"
 #include "platform/gtk/skin/skin_title_bar.h"
 #include "platform/gtk/skin/skin_window_menu.h"
 
-enum class SkinnedKind { Form, Dialog };
+using verbolo::skin::SkinnedKind;
 
 class SkinnedWindow {
  public:

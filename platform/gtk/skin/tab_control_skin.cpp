@@ -1,5 +1,10 @@
 #include "platform/gtk/skin/tab_control_skin.h"
 
+#include "platform/common/skin/skin_cells.h"
+#include "platform/common/skin/tab_control_layout.h"
+
+namespace skin = verbolo::skin;
+
 TSkinTab::TSkinTab(Gtk::Notebook& notebook, Gtk::Widget& page, const SkinLook& look,
                    const Glib::ustring& caption)
     : Gtk::Label(caption), notebook_(notebook), page_(page), look_(look) {
@@ -17,11 +22,11 @@ bool TSkinTab::Selected() const {
 
 void TSkinTab::get_preferred_width_vfunc(int& minimum, int& natural) const {
   Gtk::Label::get_preferred_width_vfunc(minimum, natural);
-  minimum = natural = natural + 2 * kCaptionPadding;
+  minimum = natural = skin::TabWidth(natural);
 }
 
 void TSkinTab::get_preferred_height_vfunc(int& minimum, int& natural) const {
-  minimum = natural = look_.Data().Image("TabControlTabImage").height;
+  minimum = natural = look_.Data().Image(skin::kTabImage.entry).height;
 }
 
 bool TSkinTab::ShowsFocusMark() const {
@@ -33,8 +38,8 @@ bool TSkinTab::ShowsFocusMark() const {
 
 bool TSkinTab::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const int width = get_allocated_width(), height = get_allocated_height();
-  DrawStretched(cr, look_.Surface("TabControlTabImage", Selected() ? 1 : 2), 0, 0, width, height,
-                kEndsKept, kEndsKept);
+  DrawStretched(cr, look_.Surface(skin::kTabImage.entry, skin::TabCell(Selected())),
+                skin::Rect{0, 0, width, height}, skin::kTabImage.kept);
   const bool drawn = Gtk::Label::on_draw(cr);  // the caption, centred
   // The tab's image covers the place where the notebook would draw its focus outline, so the
   // tab draws it itself, on top, in the style the skin's sheet gives the tab.
@@ -89,17 +94,17 @@ TabControlSkin::~TabControlSkin() {
 bool TabControlSkin::DrawBar(const Cairo::RefPtr<Cairo::Context>& cr) {
   Gtk::Widget* page = notebook_.get_nth_page(notebook_.get_current_page());
   if (!page) return false;
-  // The page area's frame is one line outside the page; the bar lies just above the frame.
+  // In the control's own coordinates.
   const Gtk::Allocation control = notebook_.get_allocation();
   const Gtk::Allocation area = page->get_allocation();
-  const int left = area.get_x() - control.get_x() - 1;
-  const int top = area.get_y() - control.get_y() - 1;
-  const int width = area.get_width() + 2, height = area.get_height() + 2;
-  DrawStretched(cr, look_.Surface("TabControlBarImage"), left, top - kBarDepth, width, kBarDepth,
-                0, 0);
+  const skin::Rect frame = skin::PageFrame({area.get_x() - control.get_x(),
+                                            area.get_y() - control.get_y(), area.get_width(),
+                                            area.get_height()});
+  DrawStretched(cr, look_.Surface(skin::kTabBarImage.entry), skin::TabBar(frame),
+                skin::kTabBarImage.kept);
   SetSourceColor(cr, look_.Colors().control_border);
   cr->set_line_width(1.0);
-  cr->rectangle(left + 0.5, top + 0.5, width - 1, height - 1);
+  cr->rectangle(frame.x + 0.5, frame.y + 0.5, frame.width - 1, frame.height - 1);
   cr->stroke();
   return false;
 }

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "platform/common/skin/skin_cells.h"
+#include "platform/common/skin/tab_control_layout.h"
 #include "platform/gtk/skin/skin_look.h"
 
 // A tab caption drawn on the skin's tab image. It has no window of its own, so clicks reach
@@ -22,8 +24,8 @@ class TSkinTab : public Gtk::Label {
   // the window shows focus.
   bool ShowsFocusMark() const;
 
-  static constexpr int kEndsKept = 6;
-  static constexpr int kCaptionPadding = 8;
+  static constexpr int kEndsKept = verbolo::skin::kTabImage.kept.left;
+  static constexpr int kCaptionPadding = verbolo::skin::kTabCaptionPadding;
 
  protected:
   bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
@@ -45,7 +47,7 @@ class TabControlSkin {
 
   static constexpr char kStyleClass[] = "verbolo-skinned-tabs";
   // Depth of TabControlBarImage along the page area.
-  static constexpr int kBarDepth = 7;
+  static constexpr int kBarDepth = verbolo::skin::kTabBarDepth;
 
   Gtk::Notebook& Notebook() const { return notebook_; }
 

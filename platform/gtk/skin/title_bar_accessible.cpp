@@ -2,24 +2,13 @@
 
 #include <gtk/gtk-a11y.h>
 
-#include <array>
+#include <ranges>
 
 #include "platform/gtk/skin/skin_title_bar.h"
 
-namespace {
+using verbolo::skin::TitleBarPart;
 
-// The buttons in reading order, left to right as the bar shows them, with the window menu item
-// each one stands for.
-struct ButtonRole {
-  TitleButton button;
-  bool WindowButtons::*shown;
-  std::string WindowMenuCaptions::*name;
-};
-constexpr std::array<ButtonRole, 3> kButtonRoles{{
-    {TitleButton::Minimize, &WindowButtons::minimize, &WindowMenuCaptions::minimize},
-    {TitleButton::Maximize, &WindowButtons::maximize, &WindowMenuCaptions::maximize},
-    {TitleButton::Close, &WindowButtons::close, &WindowMenuCaptions::close},
-}};
+namespace {
 
 TSkinTitleBar* BarOfWidget(GtkWidget* widget) {
   return widget ? dynamic_cast<TSkinTitleBar*>(Glib::wrap(widget)) : nullptr;
@@ -42,7 +31,7 @@ struct VerboloTitleBarAccessibleClass {
 struct VerboloTitleButtonAccessible {
   AtkObject parent;
   VerboloTitleBarAccessible* bar;  // not owned: cleared when the bar's object goes
-  const ButtonRole* role;
+  TitleBarPart button;
   int index;
 };
 struct VerboloTitleButtonAccessibleClass {
@@ -115,12 +104,11 @@ void BarInitialize(AtkObject* object, gpointer widget) {
   VerboloTitleBarAccessible* self = AsBar(object);
   TSkinTitleBar* bar = BarOfWidget(GTK_WIDGET(widget));
   if (!bar) return;
-  // A bar shows the same buttons all its life.
-  for (const ButtonRole& role : kButtonRoles) {
-    if (!(bar->Buttons().*role.shown)) continue;
+  // A bar shows the same buttons all its life; they are read from the left.
+  for (TitleBarPart shown : bar->Layout().Buttons() | std::views::reverse) {
     auto* button = AsButton(g_object_new(verbolo_title_button_accessible_get_type(), nullptr));
     button->bar = self;
-    button->role = &role;
+    button->button = shown;
     button->index = static_cast<int>(self->buttons->len);
     atk_object_set_role(ATK_OBJECT(button), ATK_ROLE_PUSH_BUTTON);
     g_ptr_array_add(self->buttons, button);
@@ -170,7 +158,7 @@ const gchar* ButtonName(AtkObject* object) {
   VerboloTitleButtonAccessible* self = AsButton(object);
   TSkinTitleBar* bar = BarOf(self);
   if (!bar) return nullptr;
-  const std::string& name = bar->ButtonNames().*(self->role->name);
+  const std::string& name = bar->ButtonName(self->button);
   return name.empty() ? nullptr : name.c_str();
 }
 
@@ -207,7 +195,7 @@ gboolean ButtonDoAction(AtkAction* action, gint index) {
   TSkinTitleBar* bar = BarOf(self);
   if (index != 0 || !bar || !bar->is_sensitive() || !bar->get_visible()) return FALSE;
   // Given once the caller has its answer: closing the main window ends the program.
-  const TitleButton button = self->role->button;
+  const TitleBarPart button = self->button;
   Glib::signal_idle().connect_once(sigc::track_obj([bar, button] { bar->Click(button); }, *bar));
   return TRUE;
 }
@@ -225,13 +213,13 @@ void ButtonExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint*
   *x = *y = *width = *height = -1;
   TSkinTitleBar* bar = BarOf(AsButton(component));
   if (!bar || !bar->get_realized()) return;
-  const auto rect = bar->ButtonRect(AsButton(component)->role->button);
+  const auto rect = bar->Layout().ButtonRect(AsButton(component)->button);
   if (!rect) return;
-  int left = rect->get_x(), top = rect->get_y();
+  int left = rect->x, top = rect->y;
   if (coords != ATK_XY_PARENT) {
     Gtk::Widget* window = bar->get_toplevel();
     if (!window->get_window() ||
-        !bar->translate_coordinates(*window, rect->get_x(), rect->get_y(), left, top)) {
+        !bar->translate_coordinates(*window, rect->x, rect->y, left, top)) {
       return;
     }
     if (coords == ATK_XY_SCREEN) {
@@ -243,8 +231,8 @@ void ButtonExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint*
   }
   *x = left;
   *y = top;
-  *width = rect->get_width();
-  *height = rect->get_height();
+  *width = rect->width;
+  *height = rect->height;
 }
 
 AtkLayer ButtonLayer(AtkComponent*) { return ATK_LAYER_WIDGET; }
@@ -286,7 +274,7 @@ static void verbolo_title_button_accessible_class_init(VerboloTitleButtonAccessi
 
 static void verbolo_title_button_accessible_init(VerboloTitleButtonAccessible* self) {
   self->bar = nullptr;
-  self->role = nullptr;
+  self->button = TitleBarPart::CloseButton;
   self->index = -1;
 }
 
@@ -297,6 +285,18 @@ TitleBarAccessibility::TitleBarAccessibility()
       }) {}
 
 void TitleBarAccessibility::NameButtons(const WindowMenuCaptions& captions) {
-  names_ = {PlainCaption(captions.minimize), PlainCaption(captions.maximize),
-            PlainCaption(captions.close)};
+  minimize_ = verbolo::skin::ButtonName(TitleBarPart::MinimizeButton, captions);
+  maximize_ = verbolo::skin::ButtonName(TitleBarPart::MaximizeButton, captions);
+  close_ = verbolo::skin::ButtonName(TitleBarPart::CloseButton, captions);
+}
+
+const std::string& TitleBarAccessibility::ButtonName(TitleBarPart button) const {
+  switch (button) {
+    case TitleBarPart::MinimizeButton:
+      return minimize_;
+    case TitleBarPart::MaximizeButton:
+      return maximize_;
+    default:
+      return close_;
+  }
 }

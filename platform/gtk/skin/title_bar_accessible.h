@@ -8,6 +8,9 @@
 #include <glibmm/extraclassinit.h>
 #include <gtkmm.h>
 
+#include <string>
+
+#include "platform/common/skin/title_bar_layout.h"
 #include "platform/gtk/skin/skin_window_menu.h"
 
 // A base of the title bar's class, ahead of its widget class (and with a type name of its own
@@ -17,11 +20,12 @@ class TitleBarAccessibility : public Glib::ExtraClassInit {
  public:
   // Names the buttons after the window menu's items, without their access-key marks.
   void NameButtons(const WindowMenuCaptions& captions);
-  const WindowMenuCaptions& ButtonNames() const { return names_; }
+  // Empty until the buttons are named.
+  const std::string& ButtonName(verbolo::skin::TitleBarPart button) const;
 
  protected:
   TitleBarAccessibility();
 
  private:
-  WindowMenuCaptions names_;
+  std::string minimize_, maximize_, close_;
 };

@@ -8,7 +8,7 @@ bool IsMaximizedOrMinimized(Gtk::Window& window) {
 }
 
 WindowCommand MaximizeOrRestore(Gtk::Window& window) {
-  return IsMaximizedOrMinimized(window) ? WindowCommand::Restore : WindowCommand::Maximize;
+  return verbolo::skin::MaximizeOrRestore(IsMaximizedOrMinimized(window));
 }
 
 void RunWindowCommand(Gtk::Window& window, WindowCommand command) {

@@ -1,16 +1,15 @@
 // The window commands a skinned title bar and window menu give (the system's minimise,
-// maximise, restore and close), and which of them a window offers.
+// maximise, restore and close), carried out on a GTK window. Which commands there are and which
+// buttons a window offers are the common decisions' (platform/common/skin/window_buttons.h).
 #pragma once
 
 #include <gtkmm.h>
 
-enum class WindowCommand { Minimize, Maximize, Restore, Close };
+#include "platform/common/skin/window_buttons.h"
 
-struct WindowButtons {
-  bool minimize = false;
-  bool maximize = false;  // the maximise/restore button
-  bool close = true;
-};
+// The skin's GTK code speaks of these by their plain names.
+using verbolo::skin::WindowButtons;
+using verbolo::skin::WindowCommand;
 
 // Carries out a command on the window exactly as the system's title bar would; a dialog box
 // turns close into Cancel.
@@ -18,6 +17,5 @@ void RunWindowCommand(Gtk::Window& window, WindowCommand command);
 
 bool IsMaximizedOrMinimized(Gtk::Window& window);
 
-// What the maximise/restore button and menu item give now: restore a maximised or minimised
-// window, else maximise it.
+// What the maximise/restore button and menu item give now for this window.
 WindowCommand MaximizeOrRestore(Gtk::Window& window);
