@@ -71,8 +71,8 @@ class LayoutReader {
 
   // Which of the layout's properties each class has.
   struct Properties {
-    bool parent = false, bounds = false, caption = false, active_page = false,
-         on_message = false, skin = false;
+    bool parent = false, bounds = false, caption = false, active_page = false, on_message = false,
+         skin = false;
   };
   static Properties PropertiesOf(ComponentClass kind) {
     switch (kind) {
@@ -109,8 +109,8 @@ class LayoutReader {
     if (c.parent == layout_.name) return form_;
     auto* parent = dynamic_cast<TWinControl*>(form_.FindComponent(c.parent));
     if (!parent) {
-      Refuse(c, "stands in " + c.parent + ", which is no control listed before it that holds "
-                "others");
+      Refuse(c,
+             "stands in " + c.parent + ", which is no control listed before it that holds others");
     }
     return *parent;
   }

@@ -104,13 +104,21 @@ FormLayout SmallLayout() {
   layout.name = "SmallForm";
   layout.on_create.clear();
   layout.components = {
-      {.kind = ComponentClass::PageControl, .name = "Pages", .parent = "SmallForm",
+      {.kind = ComponentClass::PageControl,
+       .name = "Pages",
+       .parent = "SmallForm",
        .active_page = "Page1"},
       {.kind = ComponentClass::TabSheet, .name = "Page1", .parent = "Pages", .caption = "一"},
-      {.kind = ComponentClass::GroupBox, .name = "Box", .parent = "Page1",
-       .bounds = verbolo::StoredBounds{8, 8, 200, 100}, .caption = "框"},
-      {.kind = ComponentClass::Label, .name = "Text", .parent = "Box",
-       .bounds = verbolo::StoredBounds{16, 32, 50, 13}, .caption = "字"},
+      {.kind = ComponentClass::GroupBox,
+       .name = "Box",
+       .parent = "Page1",
+       .bounds = verbolo::StoredBounds{8, 8, 200, 100},
+       .caption = "框"},
+      {.kind = ComponentClass::Label,
+       .name = "Text",
+       .parent = "Box",
+       .bounds = verbolo::StoredBounds{16, 32, 50, 13},
+       .caption = "字"},
       {.kind = ComponentClass::ApplicationEvents, .name = "Events"},
   };
   return layout;
@@ -136,14 +144,15 @@ TEST_F(FormLayoutTest, ALayoutThatDoesNotFitTogetherIsRefusedNamingTheComponent)
   };
   const Case cases[] = {
       {"a parent listed after its control",
-       [](FormLayout& l, LayoutBindings&) { std::swap(l.components[2], l.components[3]); },
-       "Text"},
+       [](FormLayout& l, LayoutBindings&) { std::swap(l.components[2], l.components[3]); }, "Text"},
       {"a parent that is not there",
        [](FormLayout& l, LayoutBindings&) { l.components[3].parent = "Nowhere"; }, "Nowhere"},
       {"a parent that holds no controls",
        [](FormLayout& l, LayoutBindings&) {
-         l.components.push_back({.kind = ComponentClass::Label, .name = "Inner",
-                                 .parent = "Text", .bounds = verbolo::StoredBounds{0, 0, 1, 1}});
+         l.components.push_back({.kind = ComponentClass::Label,
+                                 .name = "Inner",
+                                 .parent = "Text",
+                                 .bounds = verbolo::StoredBounds{0, 0, 1, 1}});
        },
        "Inner"},
       {"a page outside a page control",
@@ -152,8 +161,8 @@ TEST_F(FormLayoutTest, ALayoutThatDoesNotFitTogetherIsRefusedNamingTheComponent)
              {.kind = ComponentClass::TabSheet, .name = "Page2", .parent = "Box"});
        },
        "Page2"},
-      {"a name given twice",
-       [](FormLayout& l, LayoutBindings&) { l.components[3].name = "Box"; }, "Box"},
+      {"a name given twice", [](FormLayout& l, LayoutBindings&) { l.components[3].name = "Box"; },
+       "Box"},
       {"a property the class does not have",
        [](FormLayout& l, LayoutBindings&) { l.components[1].bounds = verbolo::StoredBounds{}; },
        "Page1"},
@@ -162,7 +171,8 @@ TEST_F(FormLayoutTest, ALayoutThatDoesNotFitTogetherIsRefusedNamingTheComponent)
       {"an active page of another control",
        [](FormLayout& l, LayoutBindings&) { l.components[0].active_page = "Box"; }, "Pages"},
       {"a member whose component is missing",
-       [&](FormLayout&, LayoutBindings& b) { b.Member("NoSuchLabel", label_member); }, "NoSuchLabel"},
+       [&](FormLayout&, LayoutBindings& b) { b.Member("NoSuchLabel", label_member); },
+       "NoSuchLabel"},
       {"a member of another class",
        [&](FormLayout&, LayoutBindings& b) { b.Member("Text", box_member); }, "Text"},
       {"an OnMessage handler the form class does not have",

@@ -127,7 +127,8 @@ TEST(MainWindowLayout, OnePageRowMoreIsOnePageMoreWithItsPaneAndNothingElseChang
   // Names no shipped row has; positions are not what the layout goes by.
   const int after_last = static_cast<int>(kPageTable.size()) + 1;
   const Case cases[] = {
-      {"a browser page at the end", kPageTable.size(),
+      {"a browser page at the end",
+       kPageTable.size(),
        {after_last, "TestSheet", "测试页", "TestBrowser"}},
       {"a page without a pane in third place", 2, {3, "TestSheet", "测试页", ""}},
   };
@@ -152,11 +153,11 @@ TEST(MainWindowLayout, OnePageRowMoreIsOnePageMoreWithItsPaneAndNothingElseChang
 }
 
 TEST(MainWindowLayout, AnAboutRowThatStandsOnNoPageNorEarlierRowIsRefusedByName) {
-  const AboutElement orphan{"TestLabel", AboutElementClass::Label, "GroupBox7", 16, 32, 100, 13,
-                            -1, "孤儿", 0};
+  const AboutElement orphan{
+      "TestLabel", AboutElementClass::Label, "GroupBox7", 16, 32, 100, 13, -1, "孤儿", 0};
   // A row before the box it stands in: the box is not made yet when the row's turn comes.
-  const AboutElement early{"TestLabel", AboutElementClass::Label, "GroupBox1", 16, 80, 100, 13,
-                           -1, "太早", 0};
+  const AboutElement early{
+      "TestLabel", AboutElementClass::Label, "GroupBox1", 16, 80, 100, 13, -1, "太早", 0};
   for (const auto& [element, first] : {std::pair{orphan, false}, std::pair{early, true}}) {
     std::vector<AboutElement> about(kAboutPageTable.begin(), kAboutPageTable.end());
     if (first) {

@@ -21,9 +21,9 @@ class TForm1 : public TForm {
   explicit TForm1(TComponent* Owner);
 
   TPageControl* PageControl1 = nullptr;
-  TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr,
-            *TabSheet4 = nullptr, *TabSheet5 = nullptr, *TabSheet6 = nullptr,
-            *TabSheet7 = nullptr, *TabSheet8 = nullptr, *TabSheet9 = nullptr;
+  TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
+            *TabSheet5 = nullptr, *TabSheet6 = nullptr, *TabSheet7 = nullptr, *TabSheet8 = nullptr,
+            *TabSheet9 = nullptr;
   TWebBrowser *WebBrowser1 = nullptr, *WebBrowser2 = nullptr, *WebBrowser3 = nullptr,
               *WebBrowser4 = nullptr, *WebBrowser5 = nullptr, *WebBrowser6 = nullptr,
               *WebBrowser7 = nullptr, *WebBrowser8 = nullptr;

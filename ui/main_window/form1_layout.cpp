@@ -40,7 +40,9 @@ FormLayout MainWindowLayout(std::span<const PageRow> pages, std::string_view act
     ComponentLayout page = Control(ComponentClass::TabSheet, row.page, "PageControl1");
     page.caption = std::string(row.caption);
     components.push_back(std::move(page));
-    if (!row.pane.empty()) components.push_back(Control(ComponentClass::WebBrowser, row.pane, row.page));
+    if (!row.pane.empty()) {
+      components.push_back(Control(ComponentClass::WebBrowser, row.pane, row.page));
+    }
     // Depth first: the page's controls, each after the one it stands in.
     std::set<std::string_view> on_page{row.page};
     for (const AboutElement& element : about) {
@@ -55,8 +57,8 @@ FormLayout MainWindowLayout(std::span<const PageRow> pages, std::string_view act
   }
   for (const AboutElement& element : about) {
     if (!placed.contains(element.name)) {
-      throw std::invalid_argument("The about page's " + std::string(element.name) +
-                                  " stands in " + std::string(element.parent) +
+      throw std::invalid_argument("The about page's " + std::string(element.name) + " stands in " +
+                                  std::string(element.parent) +
                                   ", which is neither a page nor a control listed before it");
     }
   }
