@@ -60,10 +60,11 @@ IDispatch* BrowserWindow::Open() {
     browser.put_RegisterAsBrowser(VARIANT_TRUE);
     self->host_->Window();
     ShowWindow(window, SW_SHOWNORMAL);
+    // The opener loads the page into the new control's automation object.
     IDispatch* dispatch = nullptr;
-    const HRESULT result =
-        browser.QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
-    if (FAILED(result)) RaiseOleSysError(result);
+    const HRESULT result = browser.get_Application(&dispatch);
+    if (FAILED(result) || dispatch == nullptr)
+      RaiseOleSysError(FAILED(result) ? result : E_POINTER);
     return dispatch;
   } catch (...) {
     DestroyWindow(window);  // deletes self
