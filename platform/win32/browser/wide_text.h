@@ -1,0 +1,39 @@
+// Conversions between the program's strings (UTF-8 messages, UTF-16 addresses) and the
+// system's (wide strings, BSTR).
+#pragma once
+
+#include <ole2.h>
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace verbolo::win32 {
+
+std::string Utf8FromWide(std::wstring_view text);
+std::wstring WideFromUtf8(std::string_view text);
+
+inline std::wstring WideFromUtf16(std::u16string_view text) {
+  return std::wstring(text.begin(), text.end());
+}
+inline std::u16string Utf16FromWide(std::wstring_view text) {
+  return std::u16string(text.begin(), text.end());
+}
+
+// A BSTR that frees itself. Keeps embedded NULs: the length is the string's, not up to a NUL.
+class Bstr {
+ public:
+  explicit Bstr(std::u16string_view text);
+  ~Bstr() { SysFreeString(value_); }
+  Bstr(const Bstr&) = delete;
+  Bstr& operator=(const Bstr&) = delete;
+  BSTR get() const { return value_; }
+
+ private:
+  BSTR value_;
+};
+
+// The text of a BSTR (null reads as empty).
+std::u16string Utf16FromBstr(BSTR text);
+
+}  // namespace verbolo::win32
