@@ -6,11 +6,13 @@
 //   name MSG; only its struct tag is changed here.
 // - MulDiv: the system has a function of that name, and the layout's scaling rule is the
 //   program's own (platform/common/layout_scaling.h); the system's is not used.
-// Their first reading decides, since the system's headers read themselves only once.
+// Their first reading decides, since the system's headers read themselves only once. The
+// sockets header must come before windows.h, so it comes here, for the files that use it.
 #pragma once
 
 #define tagMSG verbolo_system_tagMSG
 #define MulDiv verbolo_system_MulDiv
+#include <winsock2.h>
 #include <windows.h>
 #undef MulDiv
 #undef tagMSG
