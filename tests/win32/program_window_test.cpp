@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -170,6 +171,10 @@ TEST_F(ProgramWindowTest, AboutPageShowsItsTextsAtTheirPlacesSizedToTheirCaption
   std::map<std::string, std::vector<HWND>> remaining;
   std::map<std::string, HWND> by_name{{std::string(kPageTable.back().page), about}};
   const FormFont font;
+  // The run that sets the display's resolution checks that the system took it.
+  if (const char* set = std::getenv("VERBOLO_WINE_PIXELS_PER_INCH")) {
+    ASSERT_EQ(font.dpi, std::atoi(set));
+  }
   for (const AboutElement& element : kAboutPageTable) {
     const std::string parent(element.parent);
     ASSERT_TRUE(by_name.count(parent)) << element.name;

@@ -3,6 +3,7 @@
 # Wine prefix in <folder> made under that display and the tests' Chinese locale, and exits
 # with its exit code; it fails too when a Wine process is still there 30 s after the program
 # has ended. Usage: run_on_display.sh <folder> <program> [arguments...]
+# VERBOLO_WINE_PIXELS_PER_INCH, when set, is the system's display resolution in the prefix.
 set -uo pipefail
 export VERBOLO_WINE_DIR="$1"
 shift
@@ -38,6 +39,11 @@ verbolo_create_wine_prefix >"$VERBOLO_WINE_DIR.create.log" 2>&1 || {
   cat "$VERBOLO_WINE_DIR.create.log" >&2
   exit 1
 }
+if [ -n "${VERBOLO_WINE_PIXELS_PER_INCH:-}" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "$VERBOLO_WINE_PIXELS_PER_INCH" /f >/dev/null 2>&1
+  wineserver -w
+fi
 wine "$@" 2>&1 | tr -d '\r'
 status="${PIPESTATUS[0]}"
 # The prefix's server ends after its last process; the program must not leave one behind.
