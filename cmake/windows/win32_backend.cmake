@@ -54,18 +54,25 @@ target_link_libraries(verbolo_win32 PUBLIC verbolo_win32_system verbolo_platform
 # The program's resources: the generated resource set and the skin container, compiled by
 # windres with the cross compiler as its preprocessor.
 set(VERBOLO_WIN32_RESOURCE_SCRIPT ${CMAKE_SOURCE_DIR}/platform/win32/program_resources.rc)
+
+# verbolo_win32_resource_object(<object file> <folder of the skin container> DEPENDS ...)
+function(verbolo_win32_resource_object object skin_dir)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "DEPENDS")
+  add_custom_command(
+    OUTPUT ${object}
+    COMMAND ${CMAKE_RC_COMPILER}
+            --preprocessor=${CMAKE_C_COMPILER} --preprocessor-arg=-E
+            --preprocessor-arg=-xc-header --preprocessor-arg=-DRC_INVOKED
+            --include-dir=${VERBOLO_HOST_WINDOWS_DIR} --include-dir=${skin_dir}
+            --input=${VERBOLO_WIN32_RESOURCE_SCRIPT} --output=${object} --output-format=coff
+    DEPENDS ${VERBOLO_WIN32_RESOURCE_SCRIPT} ${VERBOLO_HOST_GENERATED} verbolo_host_generated
+            ${ARG_DEPENDS}
+    COMMENT "Compiling the program's resources into ${object}"
+    VERBATIM)
+endfunction()
+
 set(VERBOLO_WIN32_RESOURCE_OBJECT ${CMAKE_BINARY_DIR}/generated/program_resources.res.o)
-add_custom_command(
-  OUTPUT ${VERBOLO_WIN32_RESOURCE_OBJECT}
-  COMMAND ${CMAKE_RC_COMPILER}
-          --preprocessor=${CMAKE_C_COMPILER} --preprocessor-arg=-E
-          --preprocessor-arg=-xc-header --preprocessor-arg=-DRC_INVOKED
-          --include-dir=${VERBOLO_HOST_WINDOWS_DIR} --include-dir=${VERBOLO_HOST_SKIN_DIR}
-          --input=${VERBOLO_WIN32_RESOURCE_SCRIPT} --output=${VERBOLO_WIN32_RESOURCE_OBJECT}
-          --output-format=coff
-  DEPENDS ${VERBOLO_WIN32_RESOURCE_SCRIPT} ${VERBOLO_HOST_GENERATED} verbolo_host_generated
-  COMMENT "Compiling the program's resources"
-  VERBATIM)
+verbolo_win32_resource_object(${VERBOLO_WIN32_RESOURCE_OBJECT} ${VERBOLO_HOST_SKIN_DIR})
 add_custom_target(verbolo_win32_resources DEPENDS ${VERBOLO_WIN32_RESOURCE_OBJECT})
 
 # Everything the program is made of but its entry point, for the in-process tests.
@@ -80,3 +87,24 @@ add_executable(verbolo WIN32 platform/win32/program_main.cpp ${VERBOLO_WIN32_RES
 target_link_libraries(verbolo PRIVATE $<LINK_ONLY:verbolo_app> $<LINK_ONLY:verbolo_ui>
   verbolo_win32)
 add_dependencies(verbolo verbolo_win32_resources)
+
+# For the tests only: the program with its skin container cut short (header and index intact,
+# records missing), so that a test can see how a start that cannot load its layout ends.
+if(VERBOLO_BUILD_TESTS)
+  set(VERBOLO_WIN32_BROKEN_SKIN_DIR ${CMAKE_BINARY_DIR}/generated/broken_skin)
+  set(VERBOLO_WIN32_BROKEN_SKIN_OBJECT ${VERBOLO_WIN32_BROKEN_SKIN_DIR}/program_resources.res.o)
+  add_custom_command(
+    OUTPUT ${VERBOLO_WIN32_BROKEN_SKIN_DIR}/verbolo.skin
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VERBOLO_WIN32_BROKEN_SKIN_DIR}
+    COMMAND sh -c "head -c $(( $(stat -c %s \"$0\") / 2 )) \"$0\" > \"$1\""
+            ${VERBOLO_HOST_SKIN_DIR}/verbolo.skin ${VERBOLO_WIN32_BROKEN_SKIN_DIR}/verbolo.skin
+    DEPENDS ${VERBOLO_HOST_SKIN_DIR}/verbolo.skin verbolo_host_generated
+    COMMENT "Cutting the skin short for the broken-skin build"
+    VERBATIM)
+  verbolo_win32_resource_object(${VERBOLO_WIN32_BROKEN_SKIN_OBJECT}
+    ${VERBOLO_WIN32_BROKEN_SKIN_DIR} DEPENDS ${VERBOLO_WIN32_BROKEN_SKIN_DIR}/verbolo.skin)
+  add_executable(verbolo_broken_skin WIN32 platform/win32/program_main.cpp
+    ${VERBOLO_WIN32_BROKEN_SKIN_OBJECT})
+  target_link_libraries(verbolo_broken_skin PRIVATE $<LINK_ONLY:verbolo_app>
+    $<LINK_ONLY:verbolo_ui> verbolo_win32)
+endif()

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,23 @@ TEST_F(ProgramWindowTest, EndOfTheSessionEndsTheProgramWithExitCodeZero) {
   SendMessageTimeoutW(application, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
                       5000, &answer);
   EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+}
+
+TEST_F(ProgramWindowTest, AStartThatCannotLoadItsLayoutEndsWithTheLastChanceReport) {
+  // The program's own build with its skin container cut short: the layout cannot be loaded.
+  ProgramProcess program(std::nullopt, BrokenSkinProgramPath());
+  HWND box = program.WaitForMessageBox();
+  EXPECT_EQ(Utf8TextOf(box), "Application Error");
+  HWND text = GetDlgItem(box, 0xFFFF);
+  ASSERT_NE(text, nullptr);
+  const std::string report = Utf8TextOf(text);
+  const std::regex form(
+      "Exception ESkinDataError in module verbolo_broken_skin\\.exe at [0-9A-F]{8}\\.\r\n"
+      "[^\r\n]+\\.\r\n");
+  EXPECT_TRUE(std::regex_match(report, form)) << report;
+  EXPECT_FALSE(program.HasVisibleWindow(L"VerboloForm")) << "the loop never runs";
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(1));
 }
 
 }  // namespace

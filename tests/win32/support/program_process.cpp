@@ -6,23 +6,27 @@
 
 namespace verbolo::win32_test {
 
-std::wstring ProgramPath() {
-  // The build names the program by its path on the build machine, which Wine shows as drive Z.
-  std::wstring path = L"Z:" + Wide(VERBOLO_PROGRAM_UNIX_PATH);
+namespace {
+// The build names a program by its path on the build machine, which Wine shows as drive Z.
+std::wstring WindowsPath(const char* unix_path) {
+  std::wstring path = L"Z:" + Wide(unix_path);
   for (wchar_t& c : path) {
     if (c == L'/') c = L'\\';
   }
   return path;
 }
+}  // namespace
 
-ProgramProcess::ProgramProcess(std::optional<WORD> show_command) {
+std::wstring ProgramPath() { return WindowsPath(VERBOLO_PROGRAM_UNIX_PATH); }
+std::wstring BrokenSkinProgramPath() { return WindowsPath(VERBOLO_BROKEN_SKIN_PROGRAM_UNIX_PATH); }
+
+ProgramProcess::ProgramProcess(std::optional<WORD> show_command, const std::wstring& path) {
   STARTUPINFOW start_up{};
   start_up.cb = sizeof start_up;
   if (show_command) {
     start_up.dwFlags = STARTF_USESHOWWINDOW;
     start_up.wShowWindow = *show_command;
   }
-  const std::wstring path = ProgramPath();
   std::wstring command_line = L"\"" + path + L"\"";
   if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &start_up, &process_)) {
@@ -79,6 +83,15 @@ HWND ProgramProcess::WaitForApplicationWindow(DWORD timeout_ms) {
   if (!WaitFor([&] { return (found = FindWindowOfClass(L"VerboloApplication", true)) != nullptr; },
                timeout_ms)) {
     throw std::runtime_error("The program's application window did not appear");
+  }
+  return found;
+}
+
+HWND ProgramProcess::WaitForMessageBox(DWORD timeout_ms) {
+  HWND found = nullptr;
+  if (!WaitFor([&] { return (found = FindWindowOfClass(L"#32770", true)) != nullptr; },
+               timeout_ms)) {
+    throw std::runtime_error("The program showed no message box");
   }
   return found;
 }

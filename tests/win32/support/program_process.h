@@ -9,10 +9,17 @@
 
 namespace verbolo::win32_test {
 
+// Where the program under test is, as a Windows path; and the build of it whose skin container
+// is cut short.
+std::wstring ProgramPath();
+std::wstring BrokenSkinProgramPath();
+
 class ProgramProcess {
  public:
-  // Starts the program with the given start-up show command (none: as from a plain start).
-  explicit ProgramProcess(std::optional<WORD> show_command = std::nullopt);
+  // Starts the program (by default the one under test) with the given start-up show command
+  // (none: as from a plain start).
+  explicit ProgramProcess(std::optional<WORD> show_command = std::nullopt,
+                          const std::wstring& path = ProgramPath());
   // Ends the program if a test left it running.
   ~ProgramProcess();
   ProgramProcess(const ProgramProcess&) = delete;
@@ -22,6 +29,12 @@ class ProgramProcess {
   // the application window is); throws std::runtime_error after timeout_ms.
   HWND WaitForMainWindow(DWORD timeout_ms = 60000);
   HWND WaitForApplicationWindow(DWORD timeout_ms = 60000);
+  // A visible message box of the program's (a dialog of class #32770).
+  HWND WaitForMessageBox(DWORD timeout_ms = 60000);
+  // Whether the program has a visible top-level window of that class now.
+  bool HasVisibleWindow(const wchar_t* class_name) const {
+    return FindWindowOfClass(class_name, true) != nullptr;
+  }
 
   // Waits for the process to end; its exit code, or nothing when it is still running.
   std::optional<DWORD> WaitForExit(DWORD timeout_ms = 30000);
@@ -35,7 +48,5 @@ class ProgramProcess {
   PROCESS_INFORMATION process_{};
 };
 
-// Where the program under test is, as a Windows path.
-std::wstring ProgramPath();
 
 }  // namespace verbolo::win32_test
