@@ -1,6 +1,11 @@
 # Test registration. Labels: `unit` needs no display; `gui` runs in-process under its own Xvfb;
 # `e2e` starts the built program under Xvfb. Every test has a timeout.
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  # Built for the target from Debian's GoogleTest sources; the tests run under Wine.
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/googletest.cmake)
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(CTest)
 
 # The tests' own helpers ("tests/unit/byte_reader.h"), for every test whatever layer it tests.
@@ -27,4 +32,8 @@ function(verbolo_add_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
+  if(CMAKE_CROSSCOMPILING)
+    # Run through the cross-compiling emulator, in the Wine prefix that the run sets up.
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine_prefix)
+  endif()
 endfunction()

@@ -77,6 +77,10 @@ class TApplication : public TComponent {
   void FinishCreatingForm(TForm& form);
   bool ProcessMessage(tagMSG& Msg);
   void Idle();
+  // What each backend adds: once a form has become the main form, and before an error is
+  // reported (a window that holds the mouse lets it go).
+  void MainFormChosen();
+  void CancelMouseCapture();
 
   std::string title_;
   ApplicationEventSlots slots_;

@@ -23,6 +23,67 @@ struct tagMSG {
   TPoint pt;
 };
 
+// The system's headers define these names as macros; the constants keep their names here.
+#pragma push_macro("WM_NULL")
+#undef WM_NULL
+#pragma push_macro("WM_QUIT")
+#undef WM_QUIT
+#pragma push_macro("WM_CONTEXTMENU")
+#undef WM_CONTEXTMENU
+#pragma push_macro("WM_NCMOUSEMOVE")
+#undef WM_NCMOUSEMOVE
+#pragma push_macro("WM_NCLBUTTONDOWN")
+#undef WM_NCLBUTTONDOWN
+#pragma push_macro("WM_NCLBUTTONUP")
+#undef WM_NCLBUTTONUP
+#pragma push_macro("WM_NCLBUTTONDBLCLK")
+#undef WM_NCLBUTTONDBLCLK
+#pragma push_macro("WM_NCRBUTTONDOWN")
+#undef WM_NCRBUTTONDOWN
+#pragma push_macro("WM_NCRBUTTONUP")
+#undef WM_NCRBUTTONUP
+#pragma push_macro("WM_NCRBUTTONDBLCLK")
+#undef WM_NCRBUTTONDBLCLK
+#pragma push_macro("WM_KEYDOWN")
+#undef WM_KEYDOWN
+#pragma push_macro("WM_KEYUP")
+#undef WM_KEYUP
+#pragma push_macro("WM_SYSKEYDOWN")
+#undef WM_SYSKEYDOWN
+#pragma push_macro("WM_SYSKEYUP")
+#undef WM_SYSKEYUP
+#pragma push_macro("WM_MOUSEMOVE")
+#undef WM_MOUSEMOVE
+#pragma push_macro("WM_LBUTTONDOWN")
+#undef WM_LBUTTONDOWN
+#pragma push_macro("WM_LBUTTONUP")
+#undef WM_LBUTTONUP
+#pragma push_macro("WM_LBUTTONDBLCLK")
+#undef WM_LBUTTONDBLCLK
+#pragma push_macro("WM_RBUTTONDOWN")
+#undef WM_RBUTTONDOWN
+#pragma push_macro("WM_RBUTTONUP")
+#undef WM_RBUTTONUP
+#pragma push_macro("WM_RBUTTONDBLCLK")
+#undef WM_RBUTTONDBLCLK
+#pragma push_macro("WM_MBUTTONDOWN")
+#undef WM_MBUTTONDOWN
+#pragma push_macro("WM_MBUTTONUP")
+#undef WM_MBUTTONUP
+#pragma push_macro("WM_MBUTTONDBLCLK")
+#undef WM_MBUTTONDBLCLK
+#pragma push_macro("WM_MOUSEWHEEL")
+#undef WM_MOUSEWHEEL
+#pragma push_macro("WM_XBUTTONDOWN")
+#undef WM_XBUTTONDOWN
+#pragma push_macro("WM_XBUTTONUP")
+#undef WM_XBUTTONUP
+#pragma push_macro("WM_XBUTTONDBLCLK")
+#undef WM_XBUTTONDBLCLK
+#pragma push_macro("WM_MOUSEHWHEEL")
+#undef WM_MOUSEHWHEEL
+#pragma push_macro("WM_APP")
+#undef WM_APP
 namespace message_numbers {
 inline constexpr std::uint32_t WM_NULL = 0x0000;
 inline constexpr std::uint32_t WM_QUIT = 0x0012;
@@ -56,3 +117,33 @@ inline constexpr std::uint32_t WM_MOUSEHWHEEL = 0x020E;
 // Toolkit events that have no Windows counterpart are numbered from here on.
 inline constexpr std::uint32_t WM_APP = 0x8000;
 }  // namespace message_numbers
+#pragma pop_macro("WM_NULL")
+#pragma pop_macro("WM_QUIT")
+#pragma pop_macro("WM_CONTEXTMENU")
+#pragma pop_macro("WM_NCMOUSEMOVE")
+#pragma pop_macro("WM_NCLBUTTONDOWN")
+#pragma pop_macro("WM_NCLBUTTONUP")
+#pragma pop_macro("WM_NCLBUTTONDBLCLK")
+#pragma pop_macro("WM_NCRBUTTONDOWN")
+#pragma pop_macro("WM_NCRBUTTONUP")
+#pragma pop_macro("WM_NCRBUTTONDBLCLK")
+#pragma pop_macro("WM_KEYDOWN")
+#pragma pop_macro("WM_KEYUP")
+#pragma pop_macro("WM_SYSKEYDOWN")
+#pragma pop_macro("WM_SYSKEYUP")
+#pragma pop_macro("WM_MOUSEMOVE")
+#pragma pop_macro("WM_LBUTTONDOWN")
+#pragma pop_macro("WM_LBUTTONUP")
+#pragma pop_macro("WM_LBUTTONDBLCLK")
+#pragma pop_macro("WM_RBUTTONDOWN")
+#pragma pop_macro("WM_RBUTTONUP")
+#pragma pop_macro("WM_RBUTTONDBLCLK")
+#pragma pop_macro("WM_MBUTTONDOWN")
+#pragma pop_macro("WM_MBUTTONUP")
+#pragma pop_macro("WM_MBUTTONDBLCLK")
+#pragma pop_macro("WM_MOUSEWHEEL")
+#pragma pop_macro("WM_XBUTTONDOWN")
+#pragma pop_macro("WM_XBUTTONUP")
+#pragma pop_macro("WM_XBUTTONDBLCLK")
+#pragma pop_macro("WM_MOUSEHWHEEL")
+#pragma pop_macro("WM_APP")

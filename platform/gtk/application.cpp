@@ -5,12 +5,9 @@
 #include <pango/pangocairo.h>
 
 #include <csignal>
-#include <cstdlib>
 
 #include "build_config.h"
-#include "platform/common/error_text.h"
 #include "platform/common/exceptions.h"
-#include "platform/error_report.h"
 #include "platform/form.h"
 #include "platform/gtk/event_to_message.h"
 #include "platform/gtk/form_peer.h"
@@ -103,23 +100,7 @@ void TApplication::Peer::NameMainFormIcon() {
   }
 }
 
-void TApplication::FinishCreatingForm(TForm& form) {
-  form.FinishLoading();
-  try {
-    form.DoCreate();
-  } catch (...) {
-    HandleException(&form);
-  }
-  if (main_form_) return;
-  main_form_ = &form;
-  // Closing the main form ends the application.
-  form.closed_ = [this] { PostQuit(); };
-  peer_->NameMainFormIcon();
-}
-
-void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
-  if (Operation == TOperation::opRemove && AComponent == main_form_) main_form_ = nullptr;
-}
+void TApplication::MainFormChosen() { peer_->NameMainFormIcon(); }
 
 void TApplication::Run() {
   if (!main_form_) return;
@@ -129,26 +110,10 @@ void TApplication::Run() {
   running_ = false;
 }
 
-void TApplication::ProcessMessagesUntil(const std::function<bool()>& done) {
-  const bool was_running = running_;
-  running_ = true;
-  while (!terminated_ && !done()) HandleMessage();
-  running_ = was_running;
-}
-
 void TApplication::HandleMessage() {
   if (!g_main_context_iteration(nullptr, FALSE) && !terminated_) {
     Idle();
     if (!terminated_) g_main_context_iteration(nullptr, TRUE);
-  }
-}
-
-void TApplication::Idle() {
-  bool done = true;
-  try {
-    if (slots_.OnIdle) slots_.OnIdle(this, done);
-  } catch (...) {
-    HandleException(this);
   }
 }
 
@@ -190,12 +155,6 @@ void TApplication::Peer::ProcessEvent(GdkEvent* event) {
   if (!handled) gtk_main_do_event(event);
 }
 
-bool TApplication::ProcessMessage(tagMSG& Msg) {
-  bool Handled = false;
-  if (slots_.OnMessage) slots_.OnMessage(Msg, Handled);
-  return Handled;
-}
-
 void TApplication::HandleException(TObject* Sender) {
   try {
     throw;
@@ -208,20 +167,11 @@ void TApplication::HandleException(TObject* Sender) {
   }
 }
 
-void TApplication::HandleException(TObject* Sender, const std::exception& E) {
-  // A window that holds the pointer grab loses it, so the report can be used.
+void TApplication::CancelMouseCapture() {
+  // The pointer grab goes.
   if (GdkDisplay* display = gdk_display_get_default()) {
     gdk_seat_ungrab(gdk_display_get_default_seat(display));
   }
-  if (slots_.OnException) {
-    slots_.OnException(Sender, E);
-  } else {
-    ShowException(E);
-  }
-}
-
-void TApplication::ShowException(const std::exception& E) {
-  ShowModalErrorBox(title_, ErrorReportText(E.what()));
 }
 
 void TApplication::Peer::InstallSessionEndHandlers() {
@@ -236,12 +186,6 @@ void TApplication::Peer::InstallSessionEndHandlers() {
   }
   session->Join();
   EndWhenTheDisplayIsLost();
-}
-
-void TApplication::EndSession() {
-  CloseAllErrorBoxes();
-  ShutDown();
-  std::exit(0);
 }
 
 void TApplication::ShutDown() {

@@ -85,17 +85,6 @@ void TForm::Loaded() {
   window.move(properties_.Left, properties_.Top);
 }
 
-void TForm::FinishLoading() {
-  Loaded();
-  for (TComponent* component : Components()) component->Loaded();
-  // The window's handle exists from here on.
-  Handle();
-}
-
-void TForm::DoCreate() {
-  if (OnCreate) OnCreate(this);
-}
-
 void TForm::Show() { GetPeer().window.show(); }
 
 void TForm::Close() {

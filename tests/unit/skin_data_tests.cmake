@@ -12,6 +12,10 @@ verbolo_add_test(skin_bmp_test LABEL unit
 verbolo_add_test(skin_container_test LABEL unit
   SOURCES unit/skin_container_test.cpp unit/skin_test_records.cpp
   LIBS verbolo_common)
+# The rest test the generator and the generated skin on the build machine.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 verbolo_add_test(skin_palette_test LABEL unit
   SOURCES unit/skin_palette_test.cpp ${CMAKE_SOURCE_DIR}/tools/skin/palette.cpp
   LIBS verbolo_common)

@@ -86,19 +86,6 @@ TsuiSkinEngine::TsuiSkinEngine(TForm* Owner)
 
 TsuiSkinEngine::~TsuiSkinEngine() = default;
 
-void TsuiSkinEngine::Apply(const SkinEngineSettings& settings) {
-  SkinFile = settings.SkinFile;
-  ResSysMenuMin = settings.ResSysMenuMin;
-  ResSysMenuMax = settings.ResSysMenuMax;
-  ResSysMenuClose = settings.ResSysMenuClose;
-  DisabledTag = settings.DisabledTag;
-  DrawScrollBar = settings.DrawScrollBar;
-  BuiltIn = settings.BuiltIn;
-  SkinDialogs = settings.SkinDialogs;
-  SkinAllForms = settings.SkinAllForms;
-  active_ = settings.Active;
-}
-
 void TsuiSkinEngine::SetSkinData(std::span<const std::uint8_t> container) {
   peer_->ReadSkin(container);
 }

@@ -1,0 +1,15 @@
+// Taking a form layout's settings into the skin engine, the same on every backend.
+#include "platform/skin_engine.h"
+
+void TsuiSkinEngine::Apply(const SkinEngineSettings& settings) {
+  SkinFile = settings.SkinFile;
+  ResSysMenuMin = settings.ResSysMenuMin;
+  ResSysMenuMax = settings.ResSysMenuMax;
+  ResSysMenuClose = settings.ResSysMenuClose;
+  DisabledTag = settings.DisabledTag;
+  DrawScrollBar = settings.DrawScrollBar;
+  BuiltIn = settings.BuiltIn;
+  SkinDialogs = settings.SkinDialogs;
+  SkinAllForms = settings.SkinAllForms;
+  active_ = settings.Active;
+}
