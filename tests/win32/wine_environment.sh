@@ -6,7 +6,8 @@
 export WINEPREFIX="$VERBOLO_WINE_DIR/prefix"
 export WINEARCH=win32
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree=d"
+# No Mono installer dialog, and no desktop menu entries written into the home folder.
+export WINEDLLOVERRIDES="mscoree=d;winemenubuilder.exe=d"
 export LOCPATH="$VERBOLO_WINE_DIR/locale"
 export LANG=zh_CN.UTF-8
 unset LC_ALL LANGUAGE
