@@ -93,7 +93,60 @@ long long TreePssKib(pid_t root) {
   return total;
 }
 
-std::vector<ProcessSample> SampleTree(pid_t root) {
+std::map<std::string, MappingFigures> MappingsOf(pid_t pid) {
+  std::map<std::string, MappingFigures> mappings;
+  std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+  MappingFigures* current = nullptr;
+  for (std::string line; std::getline(smaps, line);) {
+    // A mapping's header: "start-end perms offset dev inode [path]"; its fields follow as
+    // "Name:   value kB".
+    const auto colon = line.find(':');
+    const auto space = line.find(' ');
+    if (space != std::string::npos && (colon == std::string::npos || colon > space)) {
+      std::istringstream header(line);
+      std::string range, perms, offset, device, inode, path;
+      header >> range >> perms >> offset >> device >> inode;
+      std::getline(header >> std::ws, path);
+      if (path.empty()) {
+        path = "[anon]";
+      } else if (path[0] == '/') {
+        path = std::filesystem::path(path).filename().string();
+      }
+      current = &mappings[path];
+      continue;
+    }
+    if (!current) continue;
+    if (line.rfind("Pss:", 0) == 0) current->pss_kib += std::stoll(line.substr(4));
+    if (line.rfind("Anonymous:", 0) == 0) current->anon_kib += std::stoll(line.substr(10));
+  }
+  return mappings;
+}
+
+namespace {
+std::map<std::string, long long> ThreadTicks(pid_t pid) {
+  std::map<std::string, long long> ticks;
+  std::error_code error;
+  const std::string task = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& entry : std::filesystem::directory_iterator(task, error)) {
+    std::ifstream comm(entry.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (name.empty() || !std::getline(stat, line)) continue;  // the thread has ended
+    const auto close_paren = line.rfind(')');
+    if (close_paren == std::string::npos) continue;
+    std::istringstream rest(line.substr(close_paren + 1));
+    std::vector<std::string> fields;
+    for (std::string field; rest >> field;) fields.push_back(field);
+    if (fields.size() < 13) continue;
+    ticks[name] += std::stoll(fields[11]) + std::stoll(fields[12]);
+  }
+  return ticks;
+}
+}  // namespace
+
+std::vector<ProcessSample> SampleTree(pid_t root, bool with_details) {
   std::vector<ProcessSample> samples;
   for (pid_t pid : ProcessTreeOf(root)) {
     ProcessSample sample;
@@ -104,6 +157,10 @@ std::vector<ProcessSample> SampleTree(pid_t root) {
     sample.anon_kib = RollupKib(pid, "Pss_Anon:");
     CpuTime cpu;
     if (TryReadCpu(pid, cpu)) sample.cpu_ticks = cpu.own_ticks + cpu.children_ticks;
+    if (with_details) {
+      sample.mappings = MappingsOf(pid);
+      sample.thread_ticks = ThreadTicks(pid);
+    }
     samples.push_back(sample);
   }
   return samples;

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ long long TreeCpuTicks(pid_t root);
 // Sum of the members' Pss (smaps_rollup), in KiB.
 long long TreePssKib(pid_t root);
 
+// What one kind of mapping of a process holds, in KiB.
+struct MappingFigures {
+  long long pss_kib = 0;
+  long long anon_kib = 0;  // Anonymous: pages of its own, such as a library's relocated data
+};
+// A process's memory by what is mapped (/proc/PID/smaps): a file by its name, [heap], [stack],
+// and [anon] for every anonymous mapping. Empty for a process that has gone.
+std::map<std::string, MappingFigures> MappingsOf(pid_t pid);
+
 // One member of a tree, for the per-process listing.
 struct ProcessSample {
   pid_t pid = 0;
@@ -34,7 +44,11 @@ struct ProcessSample {
   long long pss_kib = 0;    // Pss of smaps_rollup
   long long anon_kib = 0;   // Pss_Anon: its own heap, stacks and anonymous mappings
   long long cpu_ticks = 0;  // own utime + stime, plus what it reaped
+  // Only where asked for (their reading takes time): its memory by mapping, and its threads'
+  // own CPU time by thread name (/proc/PID/task/TID/comm).
+  std::map<std::string, MappingFigures> mappings;
+  std::map<std::string, long long> thread_ticks;
 };
-std::vector<ProcessSample> SampleTree(pid_t root);
+std::vector<ProcessSample> SampleTree(pid_t root, bool with_details = false);
 
 double TicksToMilliseconds(long long ticks);

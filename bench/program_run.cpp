@@ -158,13 +158,13 @@ RunMeasurement MeasureRun(const Contender& contender, LoopbackWebServer& server,
 
     std::this_thread::sleep_until(*all_loaded + kSettle);
     const long long tree_start = TreeCpuTicks(pid);
-    result.at_settle = SampleTree(pid);
+    result.at_settle = SampleTree(pid, /*with_details=*/true);
     result.tree_pss_mib = static_cast<double>(TreePssKib(pid)) / 1024.0;
     result.tree_processes = static_cast<int>(ProcessTreeOf(pid).size());
     std::this_thread::sleep_until(*all_loaded + kFirstWindowEnd);
     const long long tree_middle = TreeCpuTicks(pid);
     const long long main_middle = ReadCpu(pid).own_ticks;
-    result.at_first_end = SampleTree(pid);
+    result.at_first_end = SampleTree(pid, /*with_details=*/true);
     std::this_thread::sleep_until(*all_loaded + kSecondWindowEnd);
     const long long tree_end = TreeCpuTicks(pid);
     const long long main_end = ReadCpu(pid).own_ticks;

@@ -2,7 +2,7 @@
 // in turn on the same local pages as a user starts them, and reports start-up times, memory,
 // CPU after loading and tab switches side by side. Usage:
 //   startup_bench [--repetitions N] [--short-repetitions M] [--output FILE]
-//                 [--without-chromium] [--verbolo-env NAME=VALUE]...
+//                 [--without-chromium] [--verbolo-env NAME=VALUE]... [--verbolo-binary PATH]
 #include <sys/prctl.h>
 
 #include <cstdio>
@@ -23,7 +23,8 @@
 namespace {
 constexpr char kUsage[] =
     "usage: startup_bench [--repetitions N] [--short-repetitions M] [--output FILE]\n"
-    "                     [--without-chromium] [--verbolo-env NAME=VALUE]...";
+    "                     [--without-chromium] [--verbolo-env NAME=VALUE]...\n"
+    "                     [--verbolo-binary PATH]";
 
 struct Options {
   int repetitions = 5;         // full runs per program: times, memory, CPU and tab switches
@@ -32,6 +33,8 @@ struct Options {
   bool chromium = true;  // where it is installed
   // For experiments: variables added to Verbolo's environment.
   std::map<std::string, std::string> verbolo_env;
+  // For comparisons with another build: the Verbolo that runs.
+  std::string verbolo_binary = VERBOLO_BINARY;
 };
 
 int Count(const std::string& option, const char* value, int minimum) {
@@ -62,6 +65,8 @@ Options ParseOptions(int argc, char** argv) {
       options.output = argv[++i];
     } else if (arg == "--without-chromium") {
       options.chromium = false;
+    } else if (arg == "--verbolo-binary" && has_value) {
+      options.verbolo_binary = argv[++i];
     } else if (arg == "--verbolo-env" && has_value) {
       const std::string assignment = argv[++i];
       const auto eq = assignment.find('=');
@@ -113,7 +118,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> addresses = PaneAddresses();
     ServeBenchPages(server, addresses);
 
-    std::vector<ContenderRuns> programs{{VerboloContender(VERBOLO_BINARY), {}},
+    std::vector<ContenderRuns> programs{{VerboloContender(options.verbolo_binary), {}},
                                         {ShellContender(REFERENCE_BINARY), {}}};
     programs[0].contender.extra_env = options.verbolo_env;
     if (!options.chromium) {

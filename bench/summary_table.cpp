@@ -143,6 +143,112 @@ void ProcessListing(std::ostringstream& out, const ContenderRuns& program) {
   }
 }
 
+// Where the memory of one kind of process goes, by mapping: per process of that kind (the
+// average over its members in a run), medians over the full runs, the largest first.
+void MappingListing(std::ostringstream& out, const ContenderRuns& program, bool main_process) {
+  constexpr std::size_t kShown = 12;
+  std::map<std::string, std::vector<MappingFigures>> per_mapping;
+  std::string kind;
+  int full_runs = 0;
+  for (const RunMeasurement& run : program.runs) {
+    if (run.length != RunLength::kFull || run.at_settle.empty()) continue;
+    // The tree's first member is the program's own process.
+    kind = main_process ? run.at_settle.front().name : "WebKitWebProces";
+    std::map<std::string, MappingFigures> sum;
+    int members = 0;
+    for (const ProcessSample& s : run.at_settle) {
+      if (s.name != kind) continue;
+      ++members;
+      for (const auto& [name, figures] : s.mappings) {
+        sum[name].pss_kib += figures.pss_kib;
+        sum[name].anon_kib += figures.anon_kib;
+      }
+    }
+    if (members == 0) continue;
+    for (auto& [name, figures] : sum) {
+      per_mapping[name].push_back({figures.pss_kib / members, figures.anon_kib / members});
+    }
+    ++full_runs;
+  }
+  if (full_runs == 0) return;
+  struct Row {
+    std::string name;
+    double pss_mib, anon_mib;
+  };
+  std::vector<Row> rows;
+  double total = 0;
+  for (auto& [name, runs] : per_mapping) {
+    std::vector<double> pss, anon;
+    for (const MappingFigures& f : runs) {
+      pss.push_back(static_cast<double>(f.pss_kib) / 1024.0);
+      anon.push_back(static_cast<double>(f.anon_kib) / 1024.0);
+    }
+    // A mapping missing from some runs counts as zero there.
+    pss.resize(static_cast<std::size_t>(full_runs), 0.0);
+    anon.resize(static_cast<std::size_t>(full_runs), 0.0);
+    rows.push_back({name, SpreadOf(pss).median, SpreadOf(anon).median});
+    total += rows.back().pss_mib;
+  }
+  std::sort(rows.begin(), rows.end(),
+            [](const Row& a, const Row& b) { return a.pss_mib > b.pss_mib; });
+  out << "  " << program.contender.label << ", "
+      << (main_process ? "its own process" : "per web process") << " (" << kind << "), "
+      << Format("%.1f MiB in all:\n", total);
+  double rest = 0, rest_anon = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i >= kShown) {
+      rest += rows[i].pss_mib;
+      rest_anon += rows[i].anon_mib;
+      continue;
+    }
+    out << "    " << Pad(rows[i].name, 40) << Pad(Format("PSS %5.1f MiB", rows[i].pss_mib), 17)
+        << Format("(anon %.1f)\n", rows[i].anon_mib);
+  }
+  if (rows.size() > kShown) {
+    out << "    " << Pad(Format("%.0f other mappings", rows.size() - kShown), 40)
+        << Pad(Format("PSS %5.1f MiB", rest), 17) << Format("(anon %.1f)\n", rest_anon);
+  }
+}
+
+// Where the tree's CPU time in +3..+13 s goes, by kind of process and thread name (medians over
+// the full runs, the largest first). A thread that ended within the window is not listed.
+void ThreadListing(std::ostringstream& out, const ContenderRuns& program) {
+  constexpr std::size_t kShown = 10;
+  std::map<std::string, std::vector<double>> per_thread;
+  int full_runs = 0;
+  for (const RunMeasurement& run : program.runs) {
+    if (run.length != RunLength::kFull) continue;
+    ++full_runs;
+    std::map<pid_t, const ProcessSample*> settle;
+    for (const ProcessSample& s : run.at_settle) settle[s.pid] = &s;
+    std::map<std::string, double> ms;
+    for (const ProcessSample& s : run.at_first_end) {
+      for (const auto& [thread, ticks] : s.thread_ticks) {
+        long long from = 0;
+        if (const auto before = settle.find(s.pid); before != settle.end()) {
+          const auto t = before->second->thread_ticks.find(thread);
+          if (t != before->second->thread_ticks.end()) from = t->second;
+        }
+        ms[s.name + ": " + thread] += TicksToMilliseconds(ticks - from);
+      }
+    }
+    for (const auto& [name, value] : ms) per_thread[name].push_back(value);
+  }
+  std::vector<std::pair<double, std::string>> rows;
+  for (auto& [name, values] : per_thread) {
+    values.resize(static_cast<std::size_t>(full_runs), 0.0);
+    const double median = SpreadOf(values).median;
+    if (median > 0) rows.push_back({median, name});
+  }
+  std::sort(rows.rbegin(), rows.rend());
+  out << "  " << program.contender.label << ":";
+  if (rows.empty()) out << " none";
+  for (std::size_t i = 0; i < rows.size() && i < kShown; ++i) {
+    out << (i % 3 == 0 ? "\n    " : "; ") << rows[i].second << Format(" %.0f ms", rows[i].first);
+  }
+  out << "\n";
+}
+
 // The switches to page (1..9), first visits or later ones, over every full run.
 std::vector<double> SwitchTimes(const ContenderRuns& program, int page, bool first_visit) {
   std::vector<double> times;
@@ -195,6 +301,16 @@ std::string SummaryTable(const BenchSetting& setting, const std::vector<Contende
   out << "\nWhere the memory (at +3 s) and the CPU time (+3..+13 / +13..+23 s) go, per kind of "
          "process (medians):\n";
   for (const ContenderRuns& p : programs) ProcessListing(out, p);
+
+  out << "\nWhere the CPU time of +3..+13 s goes, by process and thread (medians):\n";
+  for (const ContenderRuns& p : programs) ThreadListing(out, p);
+
+  out << "\nWhere a web process's memory and the program's own go, by mapping (medians; anon: "
+         "pages of the process's own, a library's relocated data among them):\n";
+  for (const ContenderRuns* p : {&verbolo, &shell}) {
+    MappingListing(out, *p, /*main_process=*/false);
+    MappingListing(out, *p, /*main_process=*/true);
+  }
 
   // Tab switches: the shell's for the same switch is the yardstick.
   out << "\nTab switches, click to the page on the screen (ms), median (min-max) per page:\n"

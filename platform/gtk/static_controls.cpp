@@ -29,6 +29,11 @@ StaticTextWidget::StaticTextWidget() {
 
 ControlSurface::ControlSurface() { set_can_focus(false); }
 
+ControlSurface::~ControlSurface() {
+  window_mapped_.disconnect();
+  idle_.disconnect();
+}
+
 void ControlSurface::get_preferred_width_vfunc(int& minimum, int& natural) const {
   minimum = natural = 0;
 }
@@ -46,13 +51,46 @@ void ControlSurface::on_size_allocate(Gtk::Allocation& allocation) {
   set_allocation(allocation);
 }
 
-void ControlSurface::on_map() {
-  if (!controls_sized_) {
-    controls_sized_ = true;
-    // The next layout, which comes before the first drawing, sizes and places the controls.
-    queue_resize();
+void ControlSurface::on_hierarchy_changed(Gtk::Widget* previous_toplevel) {
+  Gtk::Fixed::on_hierarchy_changed(previous_toplevel);
+  if (controls_sized_) return;
+  window_mapped_.disconnect();
+  Gtk::Widget* window = get_toplevel();
+  if (!window || !window->get_is_toplevel()) return;
+  if (window->get_mapped()) {
+    OnWindowMapped(nullptr);
+  } else {
+    window_mapped_ =
+        window->signal_map_event().connect(sigc::mem_fun(*this, &ControlSurface::OnWindowMapped));
   }
+}
+
+bool ControlSurface::OnWindowMapped(GdkEventAny*) {
+  window_mapped_.disconnect();
+  // Below the window's drawing and the engine's messages: once its first frames are out.
+  if (!idle_.connected()) {
+    idle_ = Glib::signal_idle().connect(
+        [this] {
+          SizeControls();
+          return false;
+        },
+        Glib::PRIORITY_DEFAULT_IDLE);
+  }
+  return false;
+}
+
+void ControlSurface::on_map() {
+  SizeControls();
   Gtk::Fixed::on_map();
+}
+
+void ControlSurface::SizeControls() {
+  if (controls_sized_) return;
+  controls_sized_ = true;
+  window_mapped_.disconnect();
+  idle_.disconnect();
+  // The next layout (before the next drawing, if the surface is shown) sizes and places them.
+  queue_resize();
 }
 
 GroupBoxWidget::GroupBoxWidget() {
@@ -65,6 +103,7 @@ GroupBoxWidget::GroupBoxWidget() {
 
 void GroupBoxWidget::SetCaption(const std::string& caption) {
   caption_ = caption;
+  caption_layout_.reset();
   get_accessible()->set_name(caption_);
   queue_resize();
 }
@@ -82,6 +121,27 @@ void GroupBoxWidget::get_preferred_height_vfunc(int& minimum, int& natural) cons
   minimum = natural = height > 0 ? height : 0;
 }
 
+const Glib::RefPtr<Pango::Layout>& GroupBoxWidget::CaptionLayout() {
+  if (!caption_layout_) caption_layout_ = create_pango_layout(caption_);
+  return caption_layout_;
+}
+
+void GroupBoxWidget::on_size_allocate(Gtk::Allocation& allocation) {
+  Gtk::Fixed::on_size_allocate(allocation);
+  int width = 0, height = 0;
+  CaptionLayout()->get_pixel_size(width, height);  // lays the caption out now
+}
+
+void GroupBoxWidget::on_style_updated() {
+  Gtk::Fixed::on_style_updated();
+  caption_layout_.reset();
+}
+
+void GroupBoxWidget::on_direction_changed(Gtk::TextDirection previous_direction) {
+  Gtk::Fixed::on_direction_changed(previous_direction);
+  caption_layout_.reset();
+}
+
 void GroupBoxWidget::SetFrameColors(const Gdk::RGBA& frame, const Gdk::RGBA& ground) {
   frame_colors_ = {frame, ground};
   queue_draw();
@@ -96,7 +156,7 @@ bool GroupBoxWidget::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   auto style = get_style_context();
   const int width = get_allocated_width();
   const int height = get_allocated_height();
-  Glib::RefPtr<Pango::Layout> caption = create_pango_layout(caption_);
+  const Glib::RefPtr<Pango::Layout>& caption = CaptionLayout();
   int caption_width = 0, caption_height = 0;
   caption->get_pixel_size(caption_width, caption_height);
   // The frame's top edge runs through the middle of the caption.

@@ -37,21 +37,31 @@ class StaticTextWidget : public Gtk::EventBox {
 // A surface on which controls stand at stored positions. It asks for no size of its own, so a
 // smaller window clips what it holds instead of growing or moving it.
 //
-// Its controls are sized only once the surface is first shown. Sizing them means laying out
-// every caption, and for a surface on a page behind another that was the dearest step of the
-// window's first layout, paid before the window could open.
+// Its controls are sized in the first idle moment after its window is up, or when the surface
+// is first shown if that comes sooner. Sizing them means laying out every caption: during the
+// window's first layout, for a surface on a page behind another, that was the dearest step
+// before the window could open; left to the page's first visit, it made that switch slower.
 class ControlSurface : public Gtk::Fixed {
  public:
   ControlSurface();
+  ~ControlSurface() override;
+  // Whether the controls have their sizes and places (false until the moment above).
+  bool ControlsSized() const { return controls_sized_; }
 
  protected:
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;
   void get_preferred_height_vfunc(int& minimum, int& natural) const override;
   void on_size_allocate(Gtk::Allocation& allocation) override;
+  void on_hierarchy_changed(Gtk::Widget* previous_toplevel) override;
   void on_map() override;
 
  private:
+  bool OnWindowMapped(GdkEventAny* event);
+  void SizeControls();
+
   bool controls_sized_ = false;
+  sigc::connection window_mapped_;
+  sigc::connection idle_;
 };
 
 class GroupBoxWidget : public Gtk::Fixed {
@@ -73,9 +83,18 @@ class GroupBoxWidget : public Gtk::Fixed {
   bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
   void get_preferred_width_vfunc(int& minimum, int& natural) const override;
   void get_preferred_height_vfunc(int& minimum, int& natural) const override;
+  void on_size_allocate(Gtk::Allocation& allocation) override;
+  void on_style_updated() override;
+  void on_direction_changed(Gtk::TextDirection previous_direction) override;
 
  private:
+  // The caption laid out in the box's font, kept from one drawing to the next (and made when
+  // the box is sized, so that its first drawing finds it ready); dropped when the caption or
+  // the font changes.
+  const Glib::RefPtr<Pango::Layout>& CaptionLayout();
+
   std::string caption_;
+  Glib::RefPtr<Pango::Layout> caption_layout_;
   std::optional<std::pair<Gdk::RGBA, Gdk::RGBA>> frame_colors_;
 };
 

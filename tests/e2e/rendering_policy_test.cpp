@@ -2,11 +2,17 @@
 // hardware OpenGL, so the panes are painted without compositing: the page is on the screen and
 // its scroll bar is a classic one, which takes room from the page (overlay scroll bars take
 // none). VERBOLO_HARDWARE_ACCELERATION and the engine's own variable change that, in that order
-// of precedence, and a value the program does not know is named on stderr.
+// of precedence, and a value the program does not know is named on stderr. A runtime folder
+// that the program cannot look into stops nothing: it is named once on stderr, and the pages
+// are painted as without a graphics card.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
 // Before Xlib's macros.
 #include "tests/e2e/pane_session.h"
 #include "tests/support/process_tools.h"
+#include "tests/support/temporary_directory.h"
 
 namespace {
 
@@ -84,6 +90,31 @@ TEST_F(RenderingPolicyTest, AValueItDoesNotKnowIsNamedAndTheDisplayDecides) {
   EXPECT_NE(session.Program().Stderr().find("VERBOLO_HARDWARE_ACCELERATION=sometimes"),
             std::string::npos)
       << session.Program().Stderr();
+}
+
+TEST_F(RenderingPolicyTest, ARuntimeFolderItCannotLookIntoIsNamedOnceAndThePagesArePainted) {
+  // A folder no one can look into, root included: a link to itself. The toolkit is left to
+  // choose its display, as in a user's session, so the program looks for a Wayland socket there.
+  TemporaryDirectory scratch("verbolo-runtime");
+  const std::string runtime = scratch.Path() + "/runtime";
+  ASSERT_EQ(symlink(runtime.c_str(), runtime.c_str()), 0) << std::strerror(errno);
+  PaneSession session(x11, TallPage(), {}, {{"GDK_BACKEND", ""}, {"XDG_RUNTIME_DIR", runtime}});
+  ASSERT_TRUE(session.Started()) << session.Program().Stderr();
+  EXPECT_GT(ScrollBarWidth(), 0) << "composited without a graphics card";
+  const ScreenRect rect = x11.Geometry(session.MainWindow());
+  EXPECT_TRUE(PollUntil(
+      [&] {
+        return Near(x11.PixelAt(rect.x + rect.width / 3, rect.y + rect.height / 2), kPageColour);
+      },
+      20000))
+      << "the page never showed on the screen";
+  const std::string said = session.Program().Stderr();
+  const std::string note = "Verbolo: cannot look into the runtime folder " + runtime +
+                           " (XDG_RUNTIME_DIR): " + std::strerror(ELOOP) +
+                           ", so the pages are painted without compositing";
+  const auto first = said.find(note);
+  EXPECT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find(note, first + 1), std::string::npos) << "said more than once: " << said;
 }
 
 }  // namespace

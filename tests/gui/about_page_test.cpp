@@ -177,6 +177,26 @@ TEST_F(AboutPageTest, ElementsHaveTheirNamesClassesParentsOrderAndPlaces) {
   }
 }
 
+TEST_F(AboutPageTest, ItsControlsAreSizedOnceTheWindowIsUpWithoutThePageBeingShown) {
+  auto& surface = dynamic_cast<verbolo::gtk::ControlSurface&>(*page().get_child());
+  Gtk::Widget& box = Element("GroupBox1");
+  // Nothing of it is laid out while the window is made and not yet up.
+  PumpFor(100);
+  EXPECT_FALSE(surface.ControlsSized()) << "sized before the window was up";
+  form_->Show();
+  ASSERT_NE(form_->Tabs().get_current_page(), kAboutPage);
+  // Then the first idle moment lays it out behind the front page, at its stored size.
+  EXPECT_TRUE(PumpUntil([&] { return box.get_allocated_width() == 689; }, 5000))
+      << "allocated " << box.get_allocated_width();
+  EXPECT_TRUE(surface.ControlsSized());
+  EXPECT_FALSE(box.get_mapped());
+  // Placed as well: an unmapped widget's place is its allocation's, from the surface's.
+  const Gtk::Allocation line = Element("Label9").get_allocation();
+  EXPECT_EQ(std::make_pair(line.get_x() - surface.get_allocation().get_x(),
+                           line.get_y() - surface.get_allocation().get_y()),
+            std::make_pair(240, 467));
+}
+
 TEST_F(AboutPageTest, CaptionsHoldTheExactTextAndEveryTrailingSpace) {
   for (const Expected& e : kExpected) {
     SCOPED_TRACE(e.name);

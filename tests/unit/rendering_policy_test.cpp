@@ -3,6 +3,15 @@
 #include "platform/gtk/browser/rendering_policy.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/gtk/browser/graphics_probe.h"
 
 namespace {
 using Server = DisplayFacts::Server;
@@ -106,6 +115,71 @@ TEST(ChooseRendering, AValueItDoesNotKnowIsNamedAndTheProbeDecides) {
         << on_xvfb.note;
     EXPECT_EQ(ChooseRendering(kDesktopWithGpu, {value}).policy, AccelerationPolicy::kEngineDefault)
         << value;
+  }
+}
+
+TEST(ChooseRendering, FactsTheProbeCouldNotReadMeanNoHardwareGlAndTheUserIsToldWhy) {
+  DisplayFacts unread = kDesktopWithGpu;
+  unread.unreadable = "cannot list the device folder /dev/dri: Permission denied";
+  EXPECT_FALSE(HasHardwareGl(unread));
+  for (const char* request : {"", "auto"}) {
+    const RenderingChoice choice = ChooseRendering(unread, {request});
+    EXPECT_EQ(choice.policy, AccelerationPolicy::kNever) << request;
+    EXPECT_EQ(choice.note.rfind(unread.unreadable, 0), 0u) << choice.note;
+    EXPECT_NE(choice.note.find("without compositing"), std::string::npos) << choice.note;
+  }
+  // Both notes where both apply.
+  const RenderingChoice both = ChooseRendering(unread, {"often"});
+  EXPECT_NE(both.note.find("VERBOLO_HARDWARE_ACCELERATION=often"), std::string::npos);
+  EXPECT_NE(both.note.find(unread.unreadable), std::string::npos);
+  // Where the user or the engine's switch decides, the probe's facts do not matter.
+  EXPECT_EQ(ChooseRendering(unread, {"always"}).policy, AccelerationPolicy::kAlways);
+  EXPECT_TRUE(ChooseRendering(unread, {"always"}).note.empty());
+  EXPECT_TRUE(ChooseRendering(unread, {"", true, false}).note.empty());
+}
+
+TEST(UsableRenderNodeIn, FindsANodeAndTellsAFolderItCannotListFromNoFolder) {
+  namespace fs = std::filesystem;
+  std::string root_template = (fs::temp_directory_path() / "verbolo-dri-XXXXXX").string();
+  ASSERT_NE(mkdtemp(root_template.data()), nullptr);
+  const std::string root = root_template;
+  struct Remove {
+    std::string path;
+    ~Remove() { fs::remove_all(path); }
+  } remove{root};
+  const std::string with_node = root + "/with-node";
+  const std::string without_node = root + "/without-node";
+  fs::create_directory(with_node);
+  fs::create_directory(without_node);
+  std::ofstream(with_node + "/card0") << "";
+  std::ofstream(with_node + "/renderD128") << "";
+  std::ofstream(without_node + "/card0") << "";
+  // A folder that is there but cannot be listed, for any user root included: a link to itself.
+  const std::string unlistable = root + "/loop";
+  ASSERT_EQ(symlink(unlistable.c_str(), unlistable.c_str()), 0);
+  struct Case {
+    std::string folder;
+    bool found;
+    std::string unreadable;
+  } cases[] = {
+      {with_node, true, ""},
+      {without_node, false, ""},
+      {root + "/missing", false, ""},
+      {with_node + "/card0", false, ""},  // a file where the folder should be
+      {unlistable, false,
+       "cannot list the device folder " + unlistable + ": " + std::strerror(ELOOP)},
+  };
+  for (const Case& c : cases) {
+    std::string unreadable;
+    EXPECT_EQ(UsableRenderNodeIn(c.folder, unreadable), c.found) << c.folder;
+    EXPECT_EQ(unreadable, c.unreadable) << c.folder;
+  }
+  // A node this user may not open is no usable node. Root may open anything.
+  if (geteuid() != 0) {
+    ASSERT_EQ(chmod((with_node + "/renderD128").c_str(), 0), 0);
+    std::string unreadable;
+    EXPECT_FALSE(UsableRenderNodeIn(with_node, unreadable));
+    EXPECT_EQ(unreadable, "");
   }
 }
 

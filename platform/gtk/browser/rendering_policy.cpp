@@ -4,6 +4,7 @@
 #include <cstring>
 
 bool HasHardwareGl(const DisplayFacts& facts) {
+  if (!facts.unreadable.empty()) return false;
   switch (facts.server) {
     case DisplayFacts::Server::kX11:
       // The engine renders through the X server's GPU: Mesa reaches it by DRI3 or DRI2 and a
@@ -46,6 +47,11 @@ RenderingChoice ChooseRendering(const DisplayFacts& facts, const RenderingOverri
   if (!request.empty() && request != "auto") {
     choice.note = "VERBOLO_HARDWARE_ACCELERATION=" + request +
                   " is not one of always, never or auto; the display decides";
+  }
+  if (!facts.unreadable.empty()) {
+    if (!choice.note.empty()) choice.note += "; ";
+    choice.note += facts.unreadable +
+                   ", so the pages are painted without compositing, as without a graphics card";
   }
   return choice;
 }

@@ -17,6 +17,9 @@ struct DisplayFacts {
   bool x_local = false;             // connected through a local socket, not over the network
   bool x_direct_rendering = false;  // the server lets clients render on its GPU (DRI3 or DRI2)
   bool x_nvidia_glx = false;        // the server runs NVIDIA's driver (its NV-GLX extension)
+  // What the probe could not read, and why (a runtime folder or a device folder it may not
+  // look into); empty when it read all it looked at. The facts above are then incomplete.
+  std::string unreadable;
 };
 
 // What the user and the engine's own environment variables say.
@@ -34,13 +37,16 @@ struct RenderingChoice {
   AccelerationPolicy policy = AccelerationPolicy::kEngineDefault;
   // Whether the engine composites at all; false means every frame is painted by the CPU.
   bool Composited() const { return policy != AccelerationPolicy::kNever; }
-  // Set when an override could not be understood: what was ignored, for the user to read.
+  // Set when an override could not be understood (what was ignored) or the probe could not read
+  // all it looked at (what and why): for the user to read.
   std::string note;
 };
 
 // Whether the display and the machine give the engine hardware OpenGL: a GPU that the display
 // server renders with and that this process can reach. An unknown kind of display counts as
-// having one, so that nothing is decided for a set-up this rule does not know.
+// having one, so that nothing is decided for a set-up this rule does not know. Facts the probe
+// could not read in full count as none: compositing without a GPU costs seconds of CPU time
+// per page, painting without compositing on a GPU only the GPU's help.
 bool HasHardwareGl(const DisplayFacts& facts);
 
 // The engine's variables win (they act inside the engine whatever the program sets), then
