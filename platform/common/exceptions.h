@@ -6,7 +6,13 @@
 #include <exception>
 #include <string>
 
+// A result code. On Windows it is the system's own type (a long, 32 bits there), so that this
+// header and the system's headers may both be included.
+#ifdef _WIN32
+using HRESULT = long;
+#else
 using HRESULT = std::int32_t;
+#endif
 
 class Exception : public std::exception {
  public:
