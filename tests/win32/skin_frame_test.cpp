@@ -41,16 +41,22 @@ uint32_t ImagePixel(std::string_view entry, int cell, int x, int y) {
 }
 
 vs::FrameStyle MainWindowStyle() {
-  return *vs::FrameFor(vs::WindowKind::EnginesForm, 0, true, vs::SkinSwitches{});
+  return *vs::FrameFor(vs::WindowKind::EnginesForm, 0, true, vs::SkinSwitches{.disabled_tag = 9999});
 }
 
 class SkinnedMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The pointer away from where any window of the test will be.
+    skin_test::Input().MoveTo({1270, 1010}).Play();
     // A red window behind shows through wherever the skinned window is see-through.
     backdrop_ = std::make_unique<TestWindow>(L"backdrop", SIZE{kWidth + 100, kHeight + 100},
                                              WS_POPUP, kBackdropColor, POINT{50, 50});
     ShowWindow(backdrop_->Handle(), SW_SHOWNOACTIVATE);
+    // A window away from the others, to take the activation.
+    other_ = std::make_unique<TestWindow>(L"other", SIZE{100, 60}, WS_OVERLAPPED | WS_CAPTION,
+                                          RGB(0, 160, 0), POINT{1100, 900});
+    ShowWindow(other_->Handle(), SW_SHOWNOACTIVATE);
     window_ = std::make_unique<TestWindow>(
         kCaption, SIZE{kWidth - 8, kHeight - 27},
         (WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX), kClientColor);
@@ -63,6 +69,7 @@ class SkinnedMainWindow : public ::testing::Test {
   }
   void TearDown() override {
     window_.reset();
+    other_.reset();
     backdrop_.reset();
     DestroyIcon(icon_);
     Pump(50);
@@ -99,7 +106,7 @@ class SkinnedMainWindow : public ::testing::Test {
     return count;
   }
 
-  std::unique_ptr<TestWindow> backdrop_, window_;
+  std::unique_ptr<TestWindow> backdrop_, other_, window_;
   HICON icon_ = nullptr;
 };
 
@@ -273,8 +280,7 @@ TEST_F(SkinnedMainWindow, CaptionIsWhiteWhileActiveAndTheInactiveColourOtherwise
   EXPECT_GT(CaptionPixelsOf(active), 30);
   EXPECT_EQ(CaptionPixelsOf(inactive), 0);
 
-  SetForegroundWindow(backdrop_->Handle());
-  SetActiveWindow(backdrop_->Handle());
+  SetForegroundWindow(other_->Handle());
   Pump(300);
   ASSERT_NE(GetActiveWindow(), Handle());
   Shot().Save("skin_main_window_inactive.bmp");
@@ -384,7 +390,8 @@ void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
 OpenMenuRecord WhileMenuOpens(const std::function<void()>& open) {
   OpenMenuRecord record;
   g_menu_record = &record;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadOpenMenu);
+  // Read once the input that opens it has all been given.
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, ReadOpenMenu);
   open();
   Pump(200);
   KillTimer(nullptr, timer);
@@ -414,6 +421,29 @@ TEST_F(SkinnedMainWindow, IconPressOpensTheWindowMenuAtOnceAtTheClientAreasCorne
   EXPECT_EQ(menu.place.top, origin.y);
   ExpectTheSkinsMenuItems(menu);
   EXPECT_EQ(window_->Closes(), 0);
+}
+
+void CALLBACK ClickIconInOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND menu_window = FindWindowW(L"#32768", nullptr);
+  if (!menu_window || !IsWindowVisible(menu_window)) return;
+  KillTimer(nullptr, timer);
+  // The second click of a double click, on the icon that opened the menu.
+  INPUT click[2]{};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, click, sizeof(INPUT));
+}
+
+TEST_F(SkinnedMainWindow, DoubleClickOnTheIconClosesTheWindow) {
+  skin_test::Input().MoveTo(At(15, 12)).Play();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, ClickIconInOpenMenu);
+  skin_test::Input().LeftClick().Play();
+  Pump(200);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(window_->Closes(), 1);
+  EXPECT_EQ(FindWindowW(L"#32768", nullptr) && IsWindowVisible(FindWindowW(L"#32768", nullptr)),
+            false);
 }
 
 TEST_F(SkinnedMainWindow, RightPressOnTheTitleBarOpensTheWindowMenuAtThePointer) {
@@ -455,23 +485,22 @@ TEST_F(SkinnedMainWindow, WindowMenuItemGivesItsCommand) {
 }
 
 TEST_F(SkinnedMainWindow, GdiObjectCountStaysFlatOverAThousandRepaintsAndActivations) {
-  const DWORD supported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-  if (supported == 0) GTEST_SKIP() << "GetGuiResources counts no GDI objects here";
+  ASSERT_GT(skin_test::GdiObjectCount(), 0u);
   auto round = [&](int count) {
     for (int i = 0; i < count; ++i) {
       SendMessageW(Handle(), WM_NCACTIVATE, i % 2 == 0 ? FALSE : TRUE, 0);
       RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
       if (i % 50 == 0) {
-        SetForegroundWindow(i % 100 == 0 ? backdrop_->Handle() : Handle());
+        SetForegroundWindow(i % 100 == 0 ? other_->Handle() : Handle());
         Pump(5);
       }
     }
     Pump(50);
   };
   round(20);  // the skin's bitmaps are made on first use
-  const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const DWORD before = skin_test::GdiObjectCount();
   round(1000);
-  const DWORD after = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const DWORD after = skin_test::GdiObjectCount();
   EXPECT_EQ(after, before);
 }
 

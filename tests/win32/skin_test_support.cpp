@@ -175,6 +175,15 @@ void Screenshot::Save(const std::string& path) const {
   CloseHandle(f);
 }
 
+DWORD GdiObjectCount() {
+  if (const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return counted;
+  DWORD count = 0;
+  for (uintptr_t slot = 1; slot < 0x10000; ++slot) {
+    if (GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0) ++count;
+  }
+  return count;
+}
+
 uint32_t Rgb(COLORREF c) {
   return (uint32_t{GetRValue(c)} << 16) | (uint32_t{GetGValue(c)} << 8) | GetBValue(c);
 }

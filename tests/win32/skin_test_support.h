@@ -55,6 +55,11 @@ class Screenshot {
   std::vector<uint32_t> pixels_;
 };
 
+// The GDI objects this process holds. GetGuiResources where the system counts them; Wine 8's
+// returns 0, and there every slot of its GDI handle table is asked for its object's type
+// (Wine finds an object by the handle's low word alone).
+DWORD GdiObjectCount();
+
 uint32_t Rgb(COLORREF color);
 uint32_t Rgb(SkinRgb color);
 

@@ -25,7 +25,9 @@ if ! localedef -i zh_CN -f UTF-8 "$work/locale/zh_CN.UTF-8" >"$work/localedef.lo
   cat "$work/localedef.log" >&2
   exit 1
 fi
-export LOCPATH="$work/locale" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+# Only the programs started from here read it; this shell itself keeps its own locale.
+export LOCPATH="$work/locale"
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 2>/dev/null
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -46,6 +48,15 @@ if ! { wineboot -i && wineserver -w; } >"$work/wineboot.log" 2>&1; then
   cat "$work/wineboot.log" >&2
   exit 1
 fi
+
+# No window manager runs on this display; told so, Wine waits for none when a window is hidden
+# (2 s for each otherwise).
+if ! wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >"$work/reg.log" 2>&1; then
+  echo "Wine's X11 setting could not be made:" >&2
+  cat "$work/reg.log" >&2
+  exit 1
+fi
+wineserver -w
 
 mkdir -p "$work/run"
 cd "$work/run" || exit 1

@@ -275,10 +275,10 @@ POINT ClientOrigin(HWND window) {
   return origin;
 }
 
-// The icon opens the menu at once; a second click on the icon that closes the menu within the
-// double-click time is a double click on the icon, which closes the window.
-void OpenMenuFromIcon(HWND window, FrameState& s) {
-  const DWORD opened = GetTickCount();
+// The icon opens the menu at once. A second press on the icon within the double-click time of
+// the first closes the menu and stays in the queue: that is a double click on the icon, which
+// closes the window.
+void OpenMenuFromIcon(HWND window, FrameState& s, DWORD press_time) {
   const auto command = TrackWindowMenu(s.look.WindowMenu(), window, s.look.MenuCaptions(),
                                        s.style.buttons, ClientOrigin(window));
   if (!IsWindow(window)) return;
@@ -286,16 +286,19 @@ void OpenMenuFromIcon(HWND window, FrameState& s) {
     RunCommand(window, s, *command);
     return;
   }
-  const int left_button = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-  POINT pointer{};
-  GetCursorPos(&pointer);
-  const POINT at = WindowPointOf(window, MAKELPARAM(pointer.x, pointer.y));
-  if ((GetAsyncKeyState(left_button) & 0x8000) && GetTickCount() - opened <= GetDoubleClickTime() &&
-      TitlePartAt(window, s, at) == TitleBarPart::Icon) {
+  MSG press;
+  for (UINT kind : {WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK}) {
+    if (!PeekMessageW(&press, window, kind, kind, PM_NOREMOVE)) continue;
+    if (press.time - press_time > GetDoubleClickTime() ||
+        TitlePartAt(window, s, WindowPointOf(window, press.lParam)) != TitleBarPart::Icon) {
+      return;
+    }
+    PeekMessageW(&press, window, kind, kind, PM_REMOVE);
     const TitleBarAction action = vs::TitleBarActionFor(
         TitleBarPart::Icon, TitleBarGesture::LeftDoubleClick, s.style.buttons,
         MaximizedOrMinimized(window));
     if (const auto close = vs::CommandOf(action)) RunCommand(window, s, *close);
+    return;
   }
 }
 
@@ -314,7 +317,7 @@ bool OnTitleBarPress(HWND window, FrameState& s, TitleBarGesture gesture, LPARAM
     case TitleBarAction::DragWindow:
       return false;  // the system's own move, with snapping
     case TitleBarAction::OpenWindowMenuAtClientArea:
-      OpenMenuFromIcon(window, s);
+      OpenMenuFromIcon(window, s, static_cast<DWORD>(GetMessageTime()));
       return true;
     case TitleBarAction::OpenWindowMenuAtPointer:
       OpenMenu(window, s, {GET_X_LPARAM(screen_point), GET_Y_LPARAM(screen_point)});
