@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the skin's Windows test program under Wine: its own Xvfb, a fresh 32-bit Wine prefix made
 # without any dialog under a Chinese (code page 936) locale, as the program's users have, and
-# everything gone afterwards. Wine's carriage returns are taken off the output. The screenshots
+# everything gone afterwards. VERBOLO_SKIN_DPI, when set, is the system's display resolution
+# in the prefix (96 otherwise). Wine's carriage returns are taken off the output. The screenshots
 # the tests save (*.bmp) are kept in $VERBOLO_SKIN_SHOTS when that is set. Exits with the test
 # program's status.
 #   skin_under_wine.sh path/to/skin_tests.exe [GoogleTest options]
@@ -53,6 +54,13 @@ fi
 # (2 s for each otherwise).
 if ! wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >"$work/reg.log" 2>&1; then
   echo "Wine's X11 setting could not be made:" >&2
+  cat "$work/reg.log" >&2
+  exit 1
+fi
+if [ -n "${VERBOLO_SKIN_DPI:-}" ] &&
+  ! wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "$VERBOLO_SKIN_DPI" /f >>"$work/reg.log" 2>&1; then
+  echo "The display resolution could not be set:" >&2
   cat "$work/reg.log" >&2
   exit 1
 fi

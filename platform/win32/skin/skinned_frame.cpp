@@ -84,6 +84,51 @@ TitleBarLayout LayoutOf(HWND window, const FrameState& s, SIZE size) {
   return TitleBarLayout(s.look.Metrics(), s.style.buttons, icon, s.scale.Logical(size.cx));
 }
 
+// The title bar in device pixels. Parts anchored at the bar's left end keep their distance from
+// it, scaled; the buttons and the right end keep theirs from the right end. Each part keeps its
+// own scaled size, so every button is as large as every other at any resolution.
+struct DeviceTitleBar {
+  bool shows_icon = false;
+  Rect left, middle, right, icon, caption_clip;
+  std::vector<std::pair<TitleBarPart, Rect>> buttons;
+  std::optional<Rect> Button(TitleBarPart part) const {
+    for (const auto& [p, r] : buttons) {
+      if (p == part) return r;
+    }
+    return std::nullopt;
+  }
+};
+
+DeviceTitleBar DeviceTitleBarOf(HWND window, const FrameState& s, SIZE size) {
+  const DpiScale& scale = s.scale;
+  const int logical_width = scale.Logical(size.cx);
+  const TitleBarLayout layout(s.look.Metrics(), s.style.buttons,
+                              s.style.shows_icon && WindowIcon(window) != nullptr, logical_width);
+  auto from_left = [&](const Rect& r) {
+    return Rect{scale.Px(r.x), scale.Px(r.y), scale.Px(r.width), scale.Px(r.height)};
+  };
+  auto from_right = [&](const Rect& r) {
+    const int right = size.cx - scale.Px(logical_width - r.right());
+    return Rect{right - scale.Px(r.width), scale.Px(r.y), scale.Px(r.width), scale.Px(r.height)};
+  };
+  DeviceTitleBar bar;
+  bar.shows_icon = layout.ShowsIcon();
+  const vs::TitleBarPieces pieces = layout.Pieces();
+  bar.left = from_left(pieces.left);
+  bar.right = from_right(pieces.right);
+  bar.middle = {bar.left.right(), 0, std::max(0, bar.right.x - bar.left.right()),
+                scale.Px(pieces.middle.height)};
+  bar.icon = from_left(layout.IconRect());
+  const Rect clip = layout.CaptionClip();
+  const int clip_left = scale.Px(clip.x);
+  bar.caption_clip = {clip_left, scale.Px(clip.y),
+                      std::max(0, from_right(clip).right() - clip_left), scale.Px(clip.height)};
+  for (TitleBarPart button : layout.Buttons()) {
+    bar.buttons.emplace_back(button, from_right(*layout.ButtonRect(button)));
+  }
+  return bar;
+}
+
 bool Resizable(HWND window) {
   return (GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) && !MaximizedOrMinimized(window);
 }
@@ -97,8 +142,12 @@ POINT WindowPointOf(HWND window, LPARAM screen_point) {
 // The title-bar part under a point of the window, or nothing below the bar.
 std::optional<TitleBarPart> TitlePartAt(HWND window, const FrameState& s, POINT p) {
   if (p.y < 0 || p.y >= TitleHeight(s)) return std::nullopt;
-  return LayoutOf(window, s, WindowSize(window))
-      .HitTest(s.scale.LogicalPoint(p.x), s.scale.LogicalPoint(p.y));
+  const DeviceTitleBar bar = DeviceTitleBarOf(window, s, WindowSize(window));
+  for (const auto& [part, r] : bar.buttons) {
+    if (r.Contains(p.x, p.y)) return part;
+  }
+  if (bar.shows_icon && bar.icon.Contains(p.x, p.y)) return TitleBarPart::Icon;
+  return TitleBarPart::Caption;
 }
 
 LRESULT HitTestCode(HWND window, const FrameState& s, POINT p) {
@@ -143,18 +192,12 @@ LRESULT HitTestCode(HWND window, const FrameState& s, POINT p) {
 void DrawTitleBar(HDC dc, HWND window, const FrameState& s, SIZE size) {
   const SkinLook& look = s.look;
   const DpiScale& scale = s.scale;
-  const TitleBarLayout layout = LayoutOf(window, s, size);
-  const vs::TitleBarPieces pieces = layout.Pieces();
-  look.DrawImage(dc, vs::kTitleBarMiddle.entry, 0, scale.Px(pieces.middle),
-                 vs::kTitleBarMiddle.kept, scale);
-  look.DrawImage(dc, "TitleBarLeftImage", 0, scale.Px(pieces.left), {}, scale);
-  // The right end stands at the window's right edge, whatever rounding did to the middle.
-  Rect right = scale.Px(pieces.right);
-  right.x = size.cx - right.width;
-  look.DrawImage(dc, "TitleBarRightImage", 0, right, {}, scale);
-
-  if (layout.ShowsIcon()) {
-    const Rect r = scale.Px(layout.IconRect());
+  const DeviceTitleBar bar = DeviceTitleBarOf(window, s, size);
+  look.DrawImage(dc, vs::kTitleBarMiddle.entry, 0, bar.middle, vs::kTitleBarMiddle.kept, scale);
+  look.DrawImage(dc, "TitleBarLeftImage", 0, bar.left, {}, scale);
+  look.DrawImage(dc, "TitleBarRightImage", 0, bar.right, {}, scale);
+  if (bar.shows_icon) {
+    const Rect& r = bar.icon;
     DrawIconEx(dc, r.x, r.y, WindowIcon(window), r.width, r.height, 0, nullptr, DI_NORMAL);
   }
 
@@ -164,7 +207,8 @@ void DrawTitleBar(HDC dc, HWND window, const FrameState& s, SIZE size) {
   HGDIOBJ old_font = SelectObject(dc, look.CaptionFont());
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
-  const Rect clip = scale.Px(layout.CaptionClip());
+  const Rect& clip = bar.caption_clip;
+  const TitleBarLayout layout = LayoutOf(window, s, size);
   const int top = scale.Px(layout.CaptionTop(scale.Logical(metrics.tmHeight)));
   SetTextColor(dc, look.CaptionColor(s.active));
   SetBkMode(dc, TRANSPARENT);
@@ -174,8 +218,7 @@ void DrawTitleBar(HDC dc, HWND window, const FrameState& s, SIZE size) {
   SelectObject(dc, old_font);
 
   const bool maximized_or_minimized = MaximizedOrMinimized(window);
-  for (TitleBarPart button : layout.Buttons()) {
-    Rect r = scale.Px(*layout.ButtonRect(button));
+  for (const auto& [button, r] : bar.buttons) {
     const int cell = vs::TitleButtonCell(vs::TitleButtonFace(button, maximized_or_minimized),
                                          s.buttons.StateOf(button));
     look.DrawImage(dc, "TitleBarButtonImage", cell, r, {}, scale);
@@ -521,9 +564,7 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   return DefSubclassProc(window, message, wparam, lparam);
 }
 
-RECT WindowRectOfOptional(const std::optional<Rect>& r, const DpiScale& scale) {
-  return r ? ToRECT(scale.Px(*r)) : RECT{0, 0, 0, 0};
-}
+RECT RectOfOptional(const std::optional<Rect>& r) { return r ? ToRECT(*r) : RECT{0, 0, 0, 0}; }
 
 }  // namespace
 
@@ -574,15 +615,15 @@ FrameGeometry SkinnedFrameGeometry(HWND window) {
   const FrameState* s = StateOf(window);
   if (!s) throw std::invalid_argument("The window does not wear the skin's frame");
   const SIZE size = WindowSize(window);
-  const TitleBarLayout layout = LayoutOf(window, *s, size);
+  const DeviceTitleBar bar = DeviceTitleBarOf(window, *s, size);
   FrameGeometry g{};
   g.title_bar = {0, 0, size.cx, TitleHeight(*s)};
   g.client = ToRECT(ClientRectOf(*s, size));
-  g.shows_icon = layout.ShowsIcon();
-  g.icon = ToRECT(s->scale.Px(layout.IconRect()));
-  g.minimize_button = WindowRectOfOptional(layout.ButtonRect(TitleBarPart::MinimizeButton), s->scale);
-  g.maximize_button = WindowRectOfOptional(layout.ButtonRect(TitleBarPart::MaximizeButton), s->scale);
-  g.close_button = WindowRectOfOptional(layout.ButtonRect(TitleBarPart::CloseButton), s->scale);
+  g.shows_icon = bar.shows_icon;
+  g.icon = ToRECT(bar.icon);
+  g.minimize_button = RectOfOptional(bar.Button(TitleBarPart::MinimizeButton));
+  g.maximize_button = RectOfOptional(bar.Button(TitleBarPart::MaximizeButton));
+  g.close_button = RectOfOptional(bar.Button(TitleBarPart::CloseButton));
   return g;
 }
 
