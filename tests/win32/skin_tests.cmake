@@ -7,6 +7,7 @@
 set(VERBOLO_SKIN_TEST_RESOURCES ${CMAKE_BINARY_DIR}/generated/skin_test_resources.res.o)
 add_custom_command(
   OUTPUT ${VERBOLO_SKIN_TEST_RESOURCES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
   COMMAND ${CMAKE_RC_COMPILER}
           --preprocessor=${CMAKE_C_COMPILER} --preprocessor-arg=-E
           --preprocessor-arg=-xc-header --preprocessor-arg=-DRC_INVOKED
