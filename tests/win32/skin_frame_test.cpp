@@ -463,6 +463,66 @@ TEST_F(SkinnedMainWindow, RightPressOnTheTitleBarOpensTheWindowMenuAtThePointer)
   EXPECT_FALSE(none.seen);
 }
 
+// The open menu's pixels, before and after the keyboard has highlighted its first item.
+struct MenuColours {
+  int ticks = 0;
+  int ground = 0, strip_rows = 0, text = 0, highlighted = 0, highlighted_text = 0;
+  RECT first_item{};
+};
+MenuColours* g_colours = nullptr;
+
+void CALLBACK ReadMenuColours(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND menu_window = FindWindowW(L"#32768", nullptr);
+  if (!menu_window || !IsWindowVisible(menu_window)) return;
+  MenuColours& c = *g_colours;
+  RECT place{};
+  GetWindowRect(menu_window, &place);
+  const Screenshot shot(place);
+  const uint32_t ground = skin_test::Rgb(Look().Palette().menu_background);
+  const uint32_t highlight = skin_test::Rgb(Look().Palette().menu_selected_background);
+  const uint32_t font = skin_test::Rgb(Look().Palette().menu_font);
+  const uint32_t selected_font = skin_test::Rgb(Look().Palette().menu_selected_font);
+  if (++c.ticks == 1) {
+    shot.Save("skin_window_menu.bmp");
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        c.ground += shot.At(x, y) == ground;
+        c.text += shot.At(x, y) == font;
+      }
+    }
+    // The down arrow highlights the first item.
+    INPUT key[2]{};
+    key[0].type = key[1].type = INPUT_KEYBOARD;
+    key[0].ki.wVk = key[1].ki.wVk = VK_DOWN;
+    key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, key, sizeof(INPUT));
+    return;
+  }
+  KillTimer(nullptr, timer);
+  shot.Save("skin_window_menu_highlighted.bmp");
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
+      c.highlighted += shot.At(x, y) == highlight;
+      c.highlighted_text += shot.At(x, y) == selected_font;
+    }
+  }
+  EndMenu();
+}
+
+TEST_F(SkinnedMainWindow, WindowMenuIsDrawnInTheSkinsMenuColours) {
+  MenuColours colours;
+  g_colours = &colours;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 200, ReadMenuColours);
+  ws::OpenSkinnedWindowMenu(Handle(), At(100, 100));
+  KillTimer(nullptr, timer);
+  g_colours = nullptr;
+  ASSERT_EQ(colours.ticks, 2);
+  EXPECT_GT(colours.ground, 1000) << "the menu's ground";
+  EXPECT_GT(colours.text, 30) << "black item text";
+  EXPECT_GT(colours.highlighted, 500) << "the highlighted item's fill";
+  EXPECT_GT(colours.highlighted_text, 20) << "the highlighted item's white text";
+}
+
 void CALLBACK PressCloseKeyInOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   if (!FindWindowW(L"#32768", nullptr)) return;
   KillTimer(nullptr, timer);

@@ -58,7 +58,8 @@ SkinLook::SkinLook(SkinData data, verbolo::skin::WindowMenuCaptions captions)
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   caption_font_ = CreateFontIndirectW(&metrics.lfCaptionFont);
-  if (!form_brush_ || !menu_brush_ || !caption_font_) {
+  menu_font_ = CreateFontIndirectW(&metrics.lfMenuFont);
+  if (!form_brush_ || !menu_brush_ || !caption_font_ || !menu_font_) {
     Free();
     throw std::runtime_error("The skin's brushes and caption font cannot be made: error " +
                              std::to_string(GetLastError()));
@@ -76,7 +77,7 @@ void SkinLook::Free() {
   bitmaps_.clear();
   if (window_menu_) DestroyMenu(window_menu_);
   for (HGDIOBJ object : {static_cast<HGDIOBJ>(form_brush_), static_cast<HGDIOBJ>(menu_brush_),
-                         static_cast<HGDIOBJ>(caption_font_)}) {
+                         static_cast<HGDIOBJ>(caption_font_), static_cast<HGDIOBJ>(menu_font_)}) {
     if (object) DeleteObject(object);
   }
 }

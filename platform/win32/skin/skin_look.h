@@ -63,6 +63,8 @@ class SkinLook {
   HBRUSH FormBrush() const { return form_brush_; }
   // The caption font of title bars (the system's), owned by the look.
   HFONT CaptionFont() const { return caption_font_; }
+  // The system's menu font, for the window menu's items.
+  HFONT MenuFont() const { return menu_font_; }
   // The window menu every window of this look shares (skin_window_menu.h).
   HMENU WindowMenu() const { return window_menu_; }
 
@@ -88,6 +90,7 @@ class SkinLook {
   HBRUSH form_brush_ = nullptr;
   HBRUSH menu_brush_ = nullptr;
   HFONT caption_font_ = nullptr;
+  HFONT menu_font_ = nullptr;
   HMENU window_menu_ = nullptr;
   mutable std::map<std::pair<std::string, int>, Bitmap> bitmaps_;
 };

@@ -412,6 +412,12 @@ void SetClientSizeKept(HWND window, SIZE client_size, const FrameState* s) {
 LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                            DWORD_PTR data) {
   FrameState& s = *reinterpret_cast<FrameState*>(data);
+  LRESULT menu_result = 0;
+  if ((message == WM_MEASUREITEM || message == WM_DRAWITEM || message == WM_MENUCHAR) &&
+      HandleWindowMenuMessage(s.look.WindowMenu(), s.look.Palette(), s.look.MenuFont(), message,
+                              wparam, lparam, menu_result)) {
+    return menu_result;
+  }
   switch (message) {
     case WM_NCCALCSIZE: {
       // The proposed window rectangle becomes the client area by taking off the skin's frame.
