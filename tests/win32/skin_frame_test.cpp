@@ -534,14 +534,28 @@ void CALLBACK PressCloseKeyInOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   SendInput(1, &key, sizeof key);
 }
 
-TEST_F(SkinnedMainWindow, WindowMenuItemGivesItsCommand) {
-  // Alt+Space opens the menu too; "C" is the close item's access key.
-  g_menu_record = nullptr;
+TEST_F(SkinnedMainWindow, AltSpaceOpensTheWindowMenuWhoseAccessKeysGiveTheirCommands) {
+  // "C" is the close item's access key.
   const UINT_PTR timer = SetTimer(nullptr, 0, 100, PressCloseKeyInOpenMenu);
-  ws::OpenSkinnedWindowMenu(Handle(), At(100, 100));
+  skin_test::Input().Chord(VK_MENU, VK_SPACE).Wait(400).Play();
   KillTimer(nullptr, timer);
   Pump();
   EXPECT_EQ(window_->Closes(), 1);
+}
+
+TEST_F(SkinnedMainWindow, DetachingGivesTheWindowItsOwnFrameBackAroundTheSameClientArea) {
+  ws::DetachSkinnedFrame(Handle());
+  Pump();
+  EXPECT_FALSE(ws::HasSkinnedFrame(Handle()));
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  EXPECT_EQ(client.right, kWidth - 8);
+  EXPECT_EQ(client.bottom, kHeight - 27);
+  EXPECT_NE(GetWindowLongW(Handle(), GWL_STYLE) & WS_SYSMENU, 0);
+  RECT region{};
+  EXPECT_EQ(GetWindowRgnBox(Handle(), &region), ERROR) << "no window region left";
+  const POINT caption = At(200, 10);
+  EXPECT_NE(SendMessageW(Handle(), WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTSYSMENU);
 }
 
 TEST_F(SkinnedMainWindow, GdiObjectCountStaysFlatOverAThousandRepaintsAndActivations) {

@@ -229,6 +229,17 @@ Input& Input::Key(WORD virtual_key) {
   steps_.emplace_back(input, kPause);
   return *this;
 }
+Input& Input::Chord(WORD held, WORD virtual_key) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = held;
+  steps_.emplace_back(input, kPause);
+  Key(virtual_key);
+  input.ki.dwFlags = KEYEVENTF_KEYUP;
+  steps_.emplace_back(input, kPause);
+  return *this;
+}
+
 Input& Input::Wait(int milliseconds) {
   if (steps_.empty()) throw std::logic_error("a wait needs an input before it");
   steps_.back().second += milliseconds;

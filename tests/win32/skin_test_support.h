@@ -74,6 +74,8 @@ class Input {
   Input& LeftClick() { return LeftDown().LeftUp(); }
   Input& RightClick();
   Input& Key(WORD virtual_key);
+  // A key pressed while another is held, as Alt+Space.
+  Input& Chord(WORD held, WORD virtual_key);
   Input& Wait(int milliseconds);
   void Play();
 

@@ -264,17 +264,10 @@ void UpdateShape(HWND window, FrameState& s) {
   }
   const vs::SkinMetrics& m = s.look.Metrics();
   HRGN shape = CreateRectRgn(0, 0, 0, 0);
-  // Each rounded row is as far in at the device as at 96 dpi, scaled.
-  for (const Rect& piece :
-       vs::WindowShape(s.scale.Logical(size.cx), s.scale.Logical(size.cy),
-                       m.top_corner_diameter, m.bottom_corner_diameter)) {
-    Rect device = s.scale.Px(piece);
-    // The shape's right and bottom edges are the window's.
-    if (piece.right() >= s.scale.Logical(size.cx)) {
-      device.width = size.cx - device.x - (s.scale.Px(s.scale.Logical(size.cx)) - s.scale.Px(piece.right()));
-    }
-    if (piece.bottom() >= s.scale.Logical(size.cy)) device.height = size.cy - device.y;
-    HRGN part = CreateRectRgn(device.x, device.y, device.right(), device.bottom());
+  // Rounded at the device with the scaled diameter, so the curve is as smooth at any resolution.
+  for (const Rect& piece : vs::WindowShape(size.cx, size.cy, s.scale.Px(m.top_corner_diameter),
+                                           s.scale.Px(m.bottom_corner_diameter))) {
+    HRGN part = CreateRectRgn(piece.x, piece.y, piece.right(), piece.bottom());
     CombineRgn(shape, shape, part, RGN_OR);
     DeleteObject(part);
   }
