@@ -147,6 +147,51 @@ TEST(SkinnedDialogs, MessageBoxGetsTheSkinAsItIsActivatedAndItsCloseIsCancel) {
   EXPECT_EQ(record.close_hit, HTCLOSE);
 }
 
+// Ends a box that its close button did not end, so that a failing test does not hang.
+bool g_forced = false;
+void CALLBACK ForceBoxClosed(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (HWND box = FindWindowW(ws::kDialogClass, kBoxCaption)) {
+    g_forced = true;
+    EndDialog(box, 0);
+  }
+}
+
+void CALLBACK PressEscape(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  INPUT key[2]{};
+  key[0].type = key[1].type = INPUT_KEYBOARD;
+  key[0].ki.wVk = key[1].ki.wVk = VK_ESCAPE;
+  key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, key, sizeof(INPUT));
+}
+
+TEST(SkinnedDialogs, BoxWithOnlyOkClosesFromItsCloseButtonAsFromEscape) {
+  TestWindow owner(L"owner", {300, 200}, WS_OVERLAPPEDWINDOW, RGB(0, 0, 200));
+  ShowWindow(owner.Handle(), SW_SHOW);
+  Pump();
+  ws::DialogSkinHook hook(Look(), vs::SkinSwitches{.disabled_tag = 9999});
+  BoxRecord record;
+  g_box = &record;
+  g_forced = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 100, InspectBox);
+  const UINT_PTR watchdog = SetTimer(nullptr, 0, 4000, ForceBoxClosed);
+  // The default error report's kind of box: one OK button.
+  const int answer = MessageBoxW(owner.Handle(), L"Abnormal program termination.", kBoxCaption, MB_OK);
+  KillTimer(nullptr, timer);
+  KillTimer(nullptr, watchdog);
+  g_box = nullptr;
+  ASSERT_TRUE(record.framed);
+  EXPECT_FALSE(g_forced) << "the close button did not end the box";
+  // Close is the box's Cancel: the answer Escape gives.
+  const UINT_PTR escape = SetTimer(nullptr, 0, 300, PressEscape);
+  const int cancelled = MessageBoxW(owner.Handle(), L"Abnormal program termination.", kBoxCaption, MB_OK);
+  KillTimer(nullptr, escape);
+  EXPECT_EQ(answer, cancelled);
+  EXPECT_EQ(record.ground, kFormColor);
+  EXPECT_TRUE(record.button_corner_ok) << record.button_failure;
+}
+
 TEST(SkinnedDialogs, NoBoxIsSkinnedWhileTheSwitchesSayNot) {
   TestWindow owner(L"owner", {300, 200}, WS_OVERLAPPEDWINDOW, RGB(0, 0, 200));
   ShowWindow(owner.Handle(), SW_SHOW);
