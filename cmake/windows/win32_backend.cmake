@@ -24,6 +24,8 @@ target_compile_definitions(verbolo_win32_system INTERFACE
 
 include(${VERBOLO_WIN32_BROWSER_FRAGMENT})
 target_link_libraries(verbolo_win32_browser PUBLIC verbolo_win32_system)
+# The skin's drawing and window handling with GDI.
+include(${CMAKE_SOURCE_DIR}/platform/win32/skin/skin.cmake)
 
 # The Win32 backend: application object, loop and hook, application window, forms and controls
 # on the system's windows, error reports, the browser panes, the skin's data. It sees its own

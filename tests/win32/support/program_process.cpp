@@ -6,7 +6,6 @@
 
 namespace verbolo::win32_test {
 
-namespace {
 // The build names a program by its path on the build machine, which Wine shows as drive Z.
 std::wstring WindowsPath(const char* unix_path) {
   std::wstring path = L"Z:" + Wide(unix_path);
@@ -15,12 +14,12 @@ std::wstring WindowsPath(const char* unix_path) {
   }
   return path;
 }
-}  // namespace
 
 std::wstring ProgramPath() { return WindowsPath(VERBOLO_PROGRAM_UNIX_PATH); }
 std::wstring BrokenSkinProgramPath() { return WindowsPath(VERBOLO_BROKEN_SKIN_PROGRAM_UNIX_PATH); }
 
-ProgramProcess::ProgramProcess(std::optional<WORD> show_command, const std::wstring& path) {
+ProgramProcess::ProgramProcess(std::optional<WORD> show_command, const std::wstring& path,
+                               const std::wstring& arguments) {
   STARTUPINFOW start_up{};
   start_up.cb = sizeof start_up;
   if (show_command) {
@@ -28,6 +27,7 @@ ProgramProcess::ProgramProcess(std::optional<WORD> show_command, const std::wstr
     start_up.wShowWindow = *show_command;
   }
   std::wstring command_line = L"\"" + path + L"\"";
+  if (!arguments.empty()) command_line += L" " + arguments;
   if (!CreateProcessW(path.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &start_up, &process_)) {
     throw std::runtime_error("Cannot start " + Utf8(path) + ": error " +

@@ -13,13 +13,16 @@ namespace verbolo::win32_test {
 // is cut short.
 std::wstring ProgramPath();
 std::wstring BrokenSkinProgramPath();
+// A path on the build machine as a Windows path (Wine shows the machine's root as drive Z).
+std::wstring WindowsPath(const char* unix_path);
 
 class ProgramProcess {
  public:
   // Starts the program (by default the one under test) with the given start-up show command
-  // (none: as from a plain start).
+  // (none: as from a plain start) and arguments after its name on the command line.
   explicit ProgramProcess(std::optional<WORD> show_command = std::nullopt,
-                          const std::wstring& path = ProgramPath());
+                          const std::wstring& path = ProgramPath(),
+                          const std::wstring& arguments = {});
   // Ends the program if a test left it running.
   ~ProgramProcess();
   ProgramProcess(const ProgramProcess&) = delete;
@@ -47,6 +50,5 @@ class ProgramProcess {
 
   PROCESS_INFORMATION process_{};
 };
-
 
 }  // namespace verbolo::win32_test
