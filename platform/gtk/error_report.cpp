@@ -12,6 +12,8 @@
 // Xlib comes last: its macros clash with names in the headers above.
 #include <gdk/gdkx.h>
 
+namespace verbolo {
+
 namespace {
 std::vector<Gtk::Dialog*> open_boxes;
 
@@ -105,3 +107,5 @@ int ReportStartUpFailure(const std::exception& E) {
   if (gdk_display_get_default()) ShowModalErrorBox("Application Error", text);
   return 1;
 }
+
+}  // namespace verbolo

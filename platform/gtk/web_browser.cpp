@@ -50,7 +50,7 @@ TWebBrowser::Peer::~Peer() { ReleaseControl(); }
 
 void TWebBrowser::Peer::SetUpControl() {
   if (set_up_) return;
-  const auto& faults = CurrentBrowserControlFaults();
+  const auto& faults = verbolo::CurrentBrowserControlFaults();
   // The first step, the control's initial state, is where a failure is made to happen: nothing
   // is connected yet, so there is nothing to undo and the next use starts again.
   if (faults.set_up) {
@@ -95,9 +95,10 @@ WebKitWebView* TWebBrowser::Peer::DefaultInterface() {
 void TWebBrowser::Peer::Navigate(const std::u16string& URL) {
   WebKitWebView* view = DefaultInterface();
   const std::string url = Utf16ToUtf8(URL);
-  const auto& faults = CurrentBrowserControlFaults();
+  const auto& faults = verbolo::CurrentBrowserControlFaults();
   if (faults.navigate) {
-    if (const std::optional<NavigateFailure> failure = faults.navigate(ComponentName(), url)) {
+    if (const std::optional<verbolo::NavigateFailure> failure =
+            faults.navigate(ComponentName(), url)) {
       throw EOleException(OleExceptionMessage(failure->description, failure->code), failure->code);
     }
   }
@@ -107,17 +108,17 @@ void TWebBrowser::Peer::Navigate(const std::u16string& URL) {
 
 GtkWidget* TWebBrowser::Peer::Handle() {
   SetUpControl();
-  const auto& faults = CurrentBrowserControlFaults();
-  const std::optional<WindowFailure> failure =
+  const auto& faults = verbolo::CurrentBrowserControlFaults();
+  const std::optional<verbolo::WindowFailure> failure =
       faults.window ? faults.window(ComponentName()) : std::nullopt;
-  if (failure == WindowFailure::ActivationFails) {
+  if (failure == verbolo::WindowFailure::ActivationFails) {
     throw EOleError("OLE control activation failed");
   }
   // Realising the pane realises its parents first; a page that is not in front stays hidden.
   gtk_widget_realize(GTK_WIDGET(gobj()));
   AttachView();
   gtk_widget_realize(GTK_WIDGET(view_));
-  if (failure == WindowFailure::NoWindow || !gtk_widget_get_window(GTK_WIDGET(view_))) {
+  if (failure == verbolo::WindowFailure::NoWindow || !gtk_widget_get_window(GTK_WIDGET(view_))) {
     throw EOleError("Could not obtain OLE control window handle");
   }
   return GTK_WIDGET(gobj());

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/browser/wide_text.h"
 
 namespace {
 std::string ModuleFileName(HMODULE module) {

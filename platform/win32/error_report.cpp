@@ -8,8 +8,10 @@
 #include "platform/common/error_text.h"
 #include "platform/common/exceptions.h"
 #include "platform/win32/application_window.h"
+#include "platform/win32/browser/wide_text.h"
 #include "platform/win32/code_module.h"
-#include "platform/win32/wide_text.h"
+
+namespace verbolo {
 
 using verbolo::win32::Widen;
 
@@ -89,3 +91,5 @@ int ReportStartUpFailure(const std::exception& E) {
               MB_OK | MB_ICONSTOP | MB_TASKMODAL);
   return 1;
 }
+
+}  // namespace verbolo

@@ -4,9 +4,9 @@
 
 #include "platform/application.h"
 #include "platform/win32/application_window.h"
+#include "platform/win32/browser/wide_text.h"
 #include "platform/win32/display_resolution.h"
 #include "platform/win32/form_peer.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/window_classes.h"
 
 using verbolo::win32::Widen;

@@ -265,7 +265,7 @@ std::optional<pid_t> FrontPaneWebProcess(ProgramUnderTest& program) {
     }
   }
   std::sort(web.begin(), web.end());
-  if (web.size() < kPaneTable.size()) return std::nullopt;
+  if (web.size() < verbolo::kPaneTable.size()) return std::nullopt;
   return web[1];
 }
 

@@ -181,7 +181,7 @@ class MessageBoxTest : public testing::Test {
       return true;
     };
     ModalScript script({settled, read_and_answer}, 15000);
-    ShowModalErrorBox(kCaption, text);
+    verbolo::ShowModalErrorBox(kCaption, text);
     EXPECT_FALSE(script.TimedOut()) << "stopped at step " << script.StepsDone();
     return seen;
   }
@@ -358,12 +358,12 @@ TEST_P(MessageBoxClosingTest, TheBoxClosesAndTheWindowGetsItsFocusBack) {
     if (c.key) {
       x11.Key(c.key);
     } else {
-      CloseAllErrorBoxes();
+      verbolo::CloseAllErrorBoxes();
     }
     return true;
   };
   ModalScript script({box_has_keyboard, close_it}, 15000);
-  ShowModalErrorBox(kCaption, "Closing.");
+  verbolo::ShowModalErrorBox(kCaption, "Closing.");
   EXPECT_FALSE(script.TimedOut()) << "stopped at step " << script.StepsDone();
   EXPECT_TRUE(took_keyboard) << "the box had the keyboard";
   EXPECT_TRUE(disabled_while_up);

@@ -66,7 +66,7 @@ TEST_F(SkinEngineSettingsTest, WindowIsSkinnedBeforeItIsFirstShown) {
   const Gdk::RGBA ground =
       form.Window().get_style_context()->get_background_color(Gtk::STATE_FLAG_NORMAL);
   G_GNUC_END_IGNORE_DEPRECATIONS
-  const verbolo::Rgb green = kForm1Properties.Color;
+  const verbolo::Rgb green = verbolo::kForm1Properties.Color;
   ASSERT_NE(Pixel(green.red, green.green, green.blue), kFormBackground);
   EXPECT_EQ(FromRgba(ground), kFormBackground);
 

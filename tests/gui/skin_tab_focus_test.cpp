@@ -23,7 +23,7 @@ constexpr Pixel kFormBackground{0xF1, 0xF1, 0xF1};
 // How far apart a mark's pixel and the tab image's must be for a person to see the mark.
 constexpr int kVisible = 48;
 // The last tab, where Ctrl+Tab wraps around, and the two before it, whose first has a pane.
-constexpr int kLast = static_cast<int>(kPageTable.size()) - 1;
+constexpr int kLast = static_cast<int>(verbolo::kPageTable.size()) - 1;
 constexpr int kBeforeLast = kLast - 1;
 constexpr int kTwoBeforeLast = kLast - 2;
 
@@ -234,10 +234,10 @@ TEST_F(SkinTabFocusTest, KeyboardFocusMarksTheTabInFrontAndTheMarkFollowsThePage
 
   // Tab takes the focus from the row into the pane of the page in front: the row shows no mark
   // then.
-  ASSERT_FALSE(kPageTable[kBeforeLast].pane.empty())
+  ASSERT_FALSE(verbolo::kPageTable[kBeforeLast].pane.empty())
       << "this walk needs a pane on the page before the last (the about page)";
   x11.Key("Tab");
-  Gtk::Widget& pane = verbolo::gtk::WidgetOf(form()->Pane(kPageTable[kBeforeLast].pane));
+  Gtk::Widget& pane = verbolo::gtk::WidgetOf(form()->Pane(verbolo::kPageTable[kBeforeLast].pane));
   ASSERT_TRUE(PumpUntil(
       [&] {
         Gtk::Widget* focus = window().get_focus();

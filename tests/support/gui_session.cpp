@@ -17,7 +17,7 @@
 void StartApplication() {
   if (Application->Initialized()) return;
   Application->Initialize();
-  Application->SetTitle(DecodeGbk(app_title::kGbk));
+  Application->SetTitle(verbolo::DecodeGbk(app_title::kGbk));
   // The program leaves quietly with exit code 0 when its display goes away. In a test process
   // that would pass a run cut short, so losing the test's X server fails the run instead.
   XSetIOErrorHandler([](Display*) -> int {

@@ -143,13 +143,13 @@ TEST_F(GeneratedSkin, SeeThroughCornersWhereTheTableSaysAndNowhereElse) {
 }
 
 TEST(BuiltInSkin, ResourceHoldsTheGeneratedFile) {
-  g_autoptr(GBytes) bytes = g_resources_lookup_data(std::string(kSkinResourcePath).c_str(),
+  g_autoptr(GBytes) bytes = g_resources_lookup_data(std::string(verbolo::kSkinResourcePath).c_str(),
                                                     G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
   ASSERT_NE(bytes, nullptr);
   gsize size = 0;
   const auto* data = static_cast<const uint8_t*>(g_bytes_get_data(bytes, &size));
   EXPECT_TRUE(std::ranges::equal(std::span(data, size), GeneratedFile()));
-  EXPECT_EQ(LoadBuiltInSkin().Integer("FormRoundCornerInt"),
+  EXPECT_EQ(verbolo::LoadBuiltInSkin().Integer("FormRoundCornerInt"),
             FindSkinEntry("FormRoundCornerInt")->value);
 }
 
