@@ -60,7 +60,7 @@ void TApplication::HandleException(TObject* Sender, const std::exception& E) {
 }
 
 void TApplication::ShowException(const std::exception& E) {
-  verbolo::ShowModalErrorBox(title_, ErrorReportText(E.what()));
+  verbolo::ShowModalErrorBox(title_, verbolo::ErrorReportText(E.what()));
 }
 
 void TApplication::EndSession() {

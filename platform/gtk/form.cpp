@@ -60,9 +60,9 @@ TForm::TForm(TComponent* Owner, std::string_view Name, const verbolo::FormProper
   Gtk::Window& window = GetPeer().window;
   const int display_ppi = DisplayPixelsPerInch(window.get_screen());
   font_pixel_height_ =
-      -ScaledFontHeight(properties_.FontHeight, display_ppi, properties_.PixelsPerInch);
+      -verbolo::ScaledFontHeight(properties_.FontHeight, display_ppi, properties_.PixelsPerInch);
   GetPeer().style = InstallFormStyle(window, properties_, font_pixel_height_);
-  scale_ = LayoutScaleFor(
+  scale_ = verbolo::LayoutScaleFor(
       display_ppi, properties_.PixelsPerInch, [&window] { return MeasureDigitZeroHeight(window); },
       properties_.TextHeight);
 }

@@ -18,9 +18,9 @@ std::string Utf16ToUtf8(const std::u16string& text) {
   if (!utf8) {
     const std::string why = error->message;
     g_error_free(error);
-    throw EOleException(
-        OleExceptionMessage("The address is not valid text: " + why, result_codes::E_INVALIDARG),
-        result_codes::E_INVALIDARG);
+    throw EOleException(verbolo::OleExceptionMessage("The address is not valid text: " + why,
+                                                     verbolo::result_codes::E_INVALIDARG),
+                        verbolo::result_codes::E_INVALIDARG);
   }
   return std::string(utf8.get(), static_cast<std::size_t>(written));
 }
@@ -30,9 +30,9 @@ void CheckAddress(const std::string& url) {
   if (g_uri_is_valid(url.c_str(), G_URI_FLAGS_NONE, &error)) return;
   const std::string why = error->message;
   g_error_free(error);
-  throw EOleException(
-      OleExceptionMessage("The address is not valid: " + why, result_codes::E_INVALIDARG),
-      result_codes::E_INVALIDARG);
+  throw EOleException(verbolo::OleExceptionMessage("The address is not valid: " + why,
+                                                   verbolo::result_codes::E_INVALIDARG),
+                      verbolo::result_codes::E_INVALIDARG);
 }
 }  // namespace
 
@@ -99,7 +99,8 @@ void TWebBrowser::Peer::Navigate(const std::u16string& URL) {
   if (faults.navigate) {
     if (const std::optional<verbolo::NavigateFailure> failure =
             faults.navigate(ComponentName(), url)) {
-      throw EOleException(OleExceptionMessage(failure->description, failure->code), failure->code);
+      throw EOleException(verbolo::OleExceptionMessage(failure->description, failure->code),
+                          failure->code);
     }
   }
   CheckAddress(url);

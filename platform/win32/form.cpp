@@ -155,10 +155,10 @@ TForm::TForm(TComponent* Owner, std::string_view Name, const verbolo::FormProper
   SetName(std::string(Name));
   const int display_ppi = verbolo::win32::SystemPixelsPerInch();
   font_pixel_height_ =
-      -ScaledFontHeight(properties_.FontHeight, display_ppi, properties_.PixelsPerInch);
+      -verbolo::ScaledFontHeight(properties_.FontHeight, display_ppi, properties_.PixelsPerInch);
   Peer& peer = GetPeer();
   peer.Create(properties_, font_pixel_height_);
-  scale_ = LayoutScaleFor(
+  scale_ = verbolo::LayoutScaleFor(
       display_ppi, properties_.PixelsPerInch, [&peer] { return peer.MeasureDigitZeroHeight(); },
       properties_.TextHeight);
 }

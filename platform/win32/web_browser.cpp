@@ -79,7 +79,7 @@ void TWebBrowser::Peer::Navigate(const std::u16string& URL) {
   if (faults.navigate) {
     std::string url(URL.begin(), URL.end());
     if (const std::optional<verbolo::NavigateFailure> failure = faults.navigate(pane.Name(), url)) {
-      throw EOleException(OleExceptionMessage(failure->description, failure->code),
+      throw EOleException(verbolo::OleExceptionMessage(failure->description, failure->code),
                           failure->code);
     }
   }

@@ -188,9 +188,9 @@ TEST_F(NewWindowPlaceTest, TheWindowFitsThePageAreaAskedForOrHasTheDefaultSizeAn
   ASSERT_TRUE(area) << "the window manager left the panel in the work area";
   // What the skin puts around a window's content: its title bar, and a 4-pixel border on the
   // other three sides; and the least size it lets a window have.
-  const int title_bar = FindSkinEntry("TitleBarLeftImage")->image.height;
+  const int title_bar = verbolo::FindSkinEntry("TitleBarLeftImage")->image.height;
   const int frame_width = 2 * 4, frame_height = title_bar + 4;
-  const int least_width = FindSkinEntry("FormMinWidthInt")->value, least_height = 66;
+  const int least_width = verbolo::FindSkinEntry("FormMinWidthInt")->value, least_height = 66;
   const ScreenRect& a = *area;
   // The outer size wanted; the page area is that less the skin's frame.
   struct Case {

@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::nullopt, "OLE control activation failed."},
                     FailureCase{"NoWindow", verbolo::WindowFailure::NoWindow, std::nullopt,
                                 "Could not obtain OLE control window handle."},
-                    FailureCase{"SetUpFails", std::nullopt, result_codes::E_ACCESSDENIED,
+                    FailureCase{"SetUpFails", std::nullopt, verbolo::result_codes::E_ACCESSDENIED,
                                 "Access is denied."}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 

@@ -226,8 +226,8 @@ const TextCase kTextCases[] = {
 TEST_F(MessageBoxTest, TheTextIsPlainBesideTheIconAndTheBoxFollowsItsWidth) {
   ShowOwnerAt(40, 60);
   const int ppi = DisplayPixelsPerInch(Gdk::Screen::get_default());
-  const int widest = WidestMessageBox({0, 0, Screen().width, Screen().height});
-  const int button_width = ScaledToDisplay(kMessageBoxMeasures.button_width, ppi);
+  const int widest = verbolo::WidestMessageBox({0, 0, Screen().width, Screen().height});
+  const int button_width = verbolo::ScaledToDisplay(verbolo::kMessageBoxMeasures.button_width, ppi);
   std::vector<SeenBox> boxes;
   for (const TextCase& c : kTextCases) {
     SCOPED_TRACE(c.name);

@@ -48,15 +48,17 @@ TEST(ScaledLayout, PositionsScaleByTheMeasuredFontAndTheWindowKeepsItsSize) {
     const verbolo::AboutElement& element = verbolo::AboutElementNamed(name);
     auto* parent = dynamic_cast<Gtk::Fixed*>(widget->get_parent());
     ASSERT_NE(parent, nullptr) << name;
-    EXPECT_EQ(parent->child_property_x(*widget).get_value(), MulDiv(element.left, measured, 13))
+    EXPECT_EQ(parent->child_property_x(*widget).get_value(),
+              verbolo::MulDiv(element.left, measured, 13))
         << name;
-    EXPECT_EQ(parent->child_property_y(*widget).get_value(), MulDiv(element.top, measured, 13))
+    EXPECT_EQ(parent->child_property_y(*widget).get_value(),
+              verbolo::MulDiv(element.top, measured, 13))
         << name;
     if (element.kind == verbolo::AboutElementClass::GroupBox) {
       int width = 0, height = 0;
       widget->get_size_request(width, height);
-      EXPECT_EQ(width, MulDiv(element.width, measured, 13)) << name;
-      EXPECT_EQ(height, MulDiv(element.height, measured, 13)) << name;
+      EXPECT_EQ(width, verbolo::MulDiv(element.width, measured, 13)) << name;
+      EXPECT_EQ(height, verbolo::MulDiv(element.height, measured, 13)) << name;
     }
   }
 

@@ -52,7 +52,8 @@ Gtk::Button* FirstActionButton(Gtk::Dialog& dialog) {
 
 // The push button's frame shows ButtonImage's cell: the kept 4-pixel rim 1:1 at the corners and
 // the top and bottom edges stretched between them (the caption stays in the middle).
-bool ButtonShowsCell(X11Client& x11, Gtk::Button& button, const SkinImage& cell, std::string* why) {
+bool ButtonShowsCell(X11Client& x11, Gtk::Button& button, const verbolo::SkinImage& cell,
+                     std::string* why) {
   const int w = button.get_allocated_width(), h = button.get_allocated_height();
   const auto [bx, by] = ScreenOrigin(button);
   const ScreenArea screen(x11, bx, by, w, h);
@@ -123,8 +124,8 @@ class SkinDialogsTest : public testing::Test {
 
 TEST_F(SkinDialogsTest, DefaultErrorReportIsSkinnedAndItsCloseButtonGivesCancel) {
   const std::string title = Application->Title();
-  const SkinImage& buttons = engine_peer().Look().Data().Image("ButtonImage");
-  const SkinImage normal = buttons.Cell(1), hot = buttons.Cell(2);
+  const verbolo::SkinImage& buttons = engine_peer().Look().Data().Image("ButtonImage");
+  const verbolo::SkinImage normal = buttons.Cell(1), hot = buttons.Cell(2);
   MessageBoxDialog* box = nullptr;
   Gtk::Button* ok = nullptr;
   std::vector<int> responses;
@@ -189,8 +190,10 @@ TEST_F(SkinDialogsTest, APagesAlertArrivesInASkinnedDialog) {
   // A message box like the error report: its icon, and a push button of the standard size.
   EXPECT_EQ(alert->IconKind(), MessageBoxIcon::Warning);
   const int ppi = DisplayPixelsPerInch(alert->get_screen());
-  EXPECT_EQ(ok->get_allocated_width(), ScaledToDisplay(kMessageBoxMeasures.button_width, ppi));
-  EXPECT_EQ(ok->get_allocated_height(), ScaledToDisplay(kMessageBoxMeasures.button_height, ppi));
+  EXPECT_EQ(ok->get_allocated_width(),
+            verbolo::ScaledToDisplay(verbolo::kMessageBoxMeasures.button_width, ppi));
+  EXPECT_EQ(ok->get_allocated_height(),
+            verbolo::ScaledToDisplay(verbolo::kMessageBoxMeasures.button_height, ppi));
   std::string why;
   EXPECT_TRUE(PumpUntil(
       [&] {
@@ -344,7 +347,7 @@ TEST_F(SkinDialogsTest, SwitchingTheEngineOffGivesTheSystemLookBackAndOnSkinsAga
     }
     // Drawn with the skin again: the form's title bar and band.
     const auto [x, y] = ScreenOrigin(main_window());
-    const SkinImage& left = engine_peer().Look().Data().Image("TitleBarLeftImage");
+    const verbolo::SkinImage& left = engine_peer().Look().Data().Image("TitleBarLeftImage");
     EXPECT_TRUE(PumpUntilPixel(x11, x + 2, y + 12, *ImagePixel(left, 2, 12), 0, 3000));
     EXPECT_TRUE(PumpUntilPixel(x11, x + 2, y + 300, kFormBackground, 0, 3000));
   }

@@ -48,7 +48,7 @@ TEST_F(SkinEngineSettingsTest, EverySettingHasItsLayoutValue) {
   EXPECT_TRUE(engine.AdditionalBuiltInSkins.empty());
   EXPECT_FALSE(static_cast<bool>(engine.OnSkinChanged));
   // The skin in force is the one carried in the layout: its values, not a file's.
-  const SkinData& skin = engine.GetPeer().Look().Data();
+  const verbolo::SkinData& skin = engine.GetPeer().Look().Data();
   EXPECT_EQ(skin.ColorValue("FormBackgroundColor"), 15856113);
   EXPECT_EQ(skin.Integer("FormMinWidthInt"), 200);
   EXPECT_EQ(skin.Image("TitleBarLeftImage").height, 23);

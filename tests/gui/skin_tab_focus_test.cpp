@@ -42,10 +42,10 @@ class SkinTabFocusTest : public testing::Test {
     form_->Show();
     window().present();
     ASSERT_TRUE(PumpUntil([&] { return window().is_active(); }, 3000));
-    const SkinImage& image = TabImage();
+    const verbolo::SkinImage& image = TabImage();
     // The probes compare the tab's middle with one column of the image: the image's middle
     // must be the same in every column for that.
-    for (const SkinImage& cell : {image.Cell(1), image.Cell(2)}) {
+    for (const verbolo::SkinImage& cell : {image.Cell(1), image.Cell(2)}) {
       for (int y = 0; y < cell.height; ++y) {
         for (int x = TSkinTab::kEndsKept; x < cell.width - TSkinTab::kEndsKept; ++x) {
           ASSERT_EQ(cell.Pixel(x, y), cell.Pixel(cell.width / 2, y)) << x << "," << y;
@@ -63,7 +63,7 @@ class SkinTabFocusTest : public testing::Test {
   TSkinTab& Tab(int index) {
     return dynamic_cast<TSkinTab&>(*tabs().get_tab_label(*tabs().get_nth_page(index)));
   }
-  const SkinImage& TabImage() {
+  const verbolo::SkinImage& TabImage() {
     return form()->suiSkinEngine1->GetPeer().Look().Data().Image("TabControlTabImage");
   }
   bool Focused() {
@@ -72,7 +72,7 @@ class SkinTabFocusTest : public testing::Test {
 
   // The tab's pixel as the skin draws it without a mark: the kept ends of its cell as they
   // are, the middle stretched; see-through pixels show the control's ground.
-  Pixel Unmarked(const SkinImage& cell, int width, int x, int y) {
+  Pixel Unmarked(const verbolo::SkinImage& cell, int width, int x, int y) {
     int source = cell.width / 2;
     if (x < TSkinTab::kEndsKept) source = x;
     if (x >= width - TSkinTab::kEndsKept) source = cell.width - (width - x);
@@ -98,7 +98,7 @@ class SkinTabFocusTest : public testing::Test {
   // its middle as the image's middle wherever the caption leaves the image to be seen.
   bool LooksPlain(int index) {
     const TabPixels tab = Grab(index);
-    const SkinImage cell = TabImage().Cell(index == tabs().get_current_page() ? 1 : 2);
+    const verbolo::SkinImage cell = TabImage().Cell(index == tabs().get_current_page() ? 1 : 2);
     if (tab.height != cell.height) return false;
     // The caption's box, centred, with a pixel to spare for the glyphs' bearings.
     Pango::Rectangle ink, logical;

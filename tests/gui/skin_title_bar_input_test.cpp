@@ -90,7 +90,7 @@ class SkinTitleBarInputTest : public testing::Test {
   bool Shows(TitleButton button, int cell) {
     const Gdk::Rectangle r = *bar().ButtonRect(button);
     const auto [x, y] = OnBar(r.get_x(), r.get_y());
-    const SkinImage image =
+    const verbolo::SkinImage image =
         form()->suiSkinEngine1->GetPeer().Look().Data().Image("TitleBarButtonImage").Cell(cell);
     const ScreenArea screen(x11, x, y, 17, 17);
     for (int py = 0; py < 17; ++py) {

@@ -91,7 +91,7 @@ TEST_F(StartUpFailureTest, ASetUpFailureRaisesEOleSysErrorAndTheNextUseTriesAgai
   verbolo::BrowserControlFaults faults;
   faults.set_up = [&](std::string_view pane) -> std::optional<HRESULT> {
     if (pane != "WebBrowser1" || ++attempts > 1) return std::nullopt;
-    return result_codes::E_OUTOFMEMORY;
+    return verbolo::result_codes::E_OUTOFMEMORY;
   };
   verbolo::InstallBrowserControlFaultsForTesting(faults);
 
@@ -132,7 +132,7 @@ TEST_F(StartUpFailureTest, AnAddressTheControlCannotTakeRaisesEOleException) {
       form->WebBrowser2->Navigate(address);
       ADD_FAILURE() << "an invalid address was taken";
     } catch (const EOleException& e) {
-      EXPECT_EQ(e.ErrorCode(), result_codes::E_INVALIDARG);
+      EXPECT_EQ(e.ErrorCode(), verbolo::result_codes::E_INVALIDARG);
       EXPECT_EQ(e.Message().rfind("The address is not valid", 0), 0u) << e.Message();
     }
   }

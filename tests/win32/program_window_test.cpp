@@ -55,8 +55,8 @@ struct FormFont {
     HDC screen = GetDC(nullptr);
     dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    font = CreateFontW(ScaledFontHeight(verbolo::kForm1Properties.FontHeight, dpi,
-                                        verbolo::kForm1Properties.PixelsPerInch),
+    font = CreateFontW(verbolo::ScaledFontHeight(verbolo::kForm1Properties.FontHeight, dpi,
+                                                 verbolo::kForm1Properties.PixelsPerInch),
                        0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                        Wide(std::string(verbolo::kForm1Properties.FontName)).c_str());
@@ -78,7 +78,7 @@ struct FormFont {
   // A stored position at the screen's resolution, as the layout's load scales it.
   int Scaled(int stored) const {
     if (dpi == verbolo::kForm1Properties.PixelsPerInch) return stored;
-    return MulDiv(stored, Extent(L"0").cy, verbolo::kForm1Properties.TextHeight);
+    return verbolo::MulDiv(stored, Extent(L"0").cy, verbolo::kForm1Properties.TextHeight);
   }
 
   int dpi = 96;

@@ -93,7 +93,7 @@ void TsuiSkinEngine::SetSkinData(std::span<const std::uint8_t> container) {
 bool TsuiSkinEngine::Ready() const { return peer_->look_ != nullptr; }
 
 void TsuiSkinEngine::Peer::ReadSkin(std::span<const std::uint8_t> container) {
-  look_ = std::make_unique<SkinLook>(SkinData(container));
+  look_ = std::make_unique<SkinLook>(verbolo::SkinData(container));
   menu_ = std::make_unique<TSkinWindowMenu>(
       WindowMenuCaptions{engine_.ResSysMenuMin, engine_.ResSysMenuMax, engine_.ResSysMenuClose});
   InstallStyle();
