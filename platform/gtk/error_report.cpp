@@ -99,7 +99,7 @@ void CloseAllErrorBoxes() {
 int ReportStartUpFailure(const std::exception& E) {
   const void* address = nullptr;
   if (const auto* own = dynamic_cast<const Exception*>(&E)) address = own->RaiseAddress();
-  const CodeLocation where = LocateCode(address);
+  const gtk::CodeLocation where = gtk::LocateCode(address);
   const std::string text =
       LastChanceReportText(ExceptionClassName(E), where.module_name, where.offset, E.what());
   std::fputs(text.c_str(), stderr);

@@ -6,6 +6,8 @@
 
 #include "platform/win32/browser/wide_text.h"
 
+namespace verbolo::win32 {
+
 namespace {
 std::string ModuleFileName(HMODULE module) {
   wchar_t path[MAX_PATH] = L"";
@@ -33,3 +35,5 @@ CodeLocation LocateCode(const void* address) {
       reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(module);
   return location;
 }
+
+}  // namespace verbolo::win32

@@ -81,7 +81,7 @@ void CloseAllErrorBoxes() {
 int ReportStartUpFailure(const std::exception& E) {
   const void* address = nullptr;
   if (const auto* own = dynamic_cast<const Exception*>(&E)) address = own->RaiseAddress();
-  const CodeLocation where = LocateCode(address);
+  const win32::CodeLocation where = win32::LocateCode(address);
   const std::string text =
       LastChanceReportText(ExceptionClassName(E), where.module_name, where.offset, E.what());
   // For whoever started the program from a console, and for its logs.
