@@ -73,9 +73,10 @@ struct DisabledWindows {
 void ShowModalErrorBox(const std::string& caption, const std::string& text) {
   // Before the box exists, so that it is not among the windows disabled.
   DisabledWindows disabled;
-  MessageBoxDialog box(caption, text, MessageBoxIcon::Error, disabled.owner);
+  verbolo::gtk::MessageBoxDialog box(caption, text, verbolo::gtk::MessageBoxIcon::Error,
+                                     disabled.owner);
   box.set_modal(true);
-  box.add_button(OkButtonCaption(), Gtk::RESPONSE_OK)->grab_focus();
+  box.add_button(verbolo::gtk::OkButtonCaption(), Gtk::RESPONSE_OK)->grab_focus();
   box.set_default_response(Gtk::RESPONSE_OK);
   open_boxes.push_back(&box);
   box.show();

@@ -7,6 +7,8 @@
 #include "platform/common/message_box_geometry.h"
 #include "platform/gtk/display_resolution.h"
 
+namespace verbolo::gtk {
+
 namespace {
 // The narrowest the text is wrapped to, however wide the rest of the box has grown.
 constexpr int kNarrowestText = 100;
@@ -224,3 +226,5 @@ void MessageBoxDialog::on_realize() {
   Gtk::Dialog::on_realize();
   PlaceCentred(around);
 }
+
+}  // namespace verbolo::gtk

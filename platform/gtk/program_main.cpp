@@ -16,7 +16,7 @@
 namespace {
 int ShutDown(int exit_code) {
   Application->ShutDown();
-  BrowserEngine::Release();
+  verbolo::gtk::BrowserEngine::Release();
   return exit_code;
 }
 }  // namespace

@@ -42,7 +42,7 @@ TWebBrowser::Peer::Peer() {
   // The control object comes with the pane. Making all views while the layout loads, before
   // any of them starts loading, is also the cheaper order for start-up: a view made once the
   // first load has begun costs the main thread about twice as much.
-  view_ = NewBrowserView();
+  view_ = verbolo::gtk::NewBrowserView();
   g_object_ref_sink(view_);
 }
 
@@ -59,7 +59,7 @@ void TWebBrowser::Peer::SetUpControl() {
     }
   }
   // A complete browser: keys, windows, downloads, dialogs and the rest.
-  AttachBrowserBehaviour(view_);
+  verbolo::gtk::AttachBrowserBehaviour(view_);
   set_up_ = true;
   offers_interface_ = !(faults.lacks_interface && faults.lacks_interface(ComponentName()));
   // The view loads without a window; it joins the pane when the pane gets its window.

@@ -80,7 +80,7 @@ bool MenuOpen() {
 
 bool ErrorBoxOpen() {
   for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    if (dynamic_cast<MessageBoxDialog*>(window) && window->get_visible()) return true;
+    if (dynamic_cast<verbolo::gtk::MessageBoxDialog*>(window) && window->get_visible()) return true;
   }
   return false;
 }

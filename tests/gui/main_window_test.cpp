@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, LayoutHoldsThePagesPanesAndComponentsInOrder) {
   EXPECT_EQ(height, 576);
 
   // The page control fills the window's client area (inside the skin's frame).
-  SkinnedWindow* skin = form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
+  verbolo::gtk::SkinnedWindow* skin = form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
   ASSERT_NE(skin, nullptr);
   ASSERT_EQ(form.Tabs().get_parent(), &skin->ClientArea());
   ASSERT_EQ(form.Tabs().get_n_pages(), static_cast<int>(verbolo::kPageTable.size()));

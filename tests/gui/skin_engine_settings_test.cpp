@@ -75,7 +75,7 @@ TEST_F(SkinEngineSettingsTest, WindowIsSkinnedBeforeItIsFirstShown) {
   const ScreenRect outer = x11.Geometry(xid);
   EXPECT_EQ(outer.width, 751);
   EXPECT_EQ(outer.height, 576);
-  SkinnedWindow& skin = *form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
+  verbolo::gtk::SkinnedWindow& skin = *form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
   EXPECT_EQ(skin.ClientArea().get_allocated_width(), 743);
   EXPECT_EQ(skin.ClientArea().get_allocated_height(), 549);
 

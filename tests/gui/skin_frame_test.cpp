@@ -84,7 +84,7 @@ class SkinFrameTest : public testing::Test {
   X11Client x11{TestEnvironment::Get().Display()};
   std::unique_ptr<Backdrop> backdrop_;
   std::unique_ptr<MainWindowUnderTest> form_;
-  SkinnedWindow* skin_ = nullptr;
+  verbolo::gtk::SkinnedWindow* skin_ = nullptr;
 };
 
 TEST_F(SkinFrameTest, TitleBarIsDrawnFromItsThreeImagesWithTheIconAndTwoButtons) {
@@ -118,7 +118,7 @@ TEST_F(SkinFrameTest, TitleBarIsDrawnFromItsThreeImagesWithTheIconAndTwoButtons)
   }
 
   // The window's own 16-pixel icon at 9,5.
-  const TSkinTitleBar& bar = skin_->TitleBar();
+  const verbolo::gtk::SkinTitleBar& bar = skin_->TitleBar();
   EXPECT_TRUE(bar.ShowsIcon());
   EXPECT_EQ(bar.IconRect(), Gdk::Rectangle(9, 5, 16, 16));
   Glib::RefPtr<Gdk::Pixbuf> icon;
@@ -140,13 +140,13 @@ TEST_F(SkinFrameTest, TitleBarIsDrawnFromItsThreeImagesWithTheIconAndTwoButtons)
   EXPECT_GT(opaque, 64) << "the icon has enough solid pixels to compare";
 
   // Close ends 5 px in, minimise 2 px left of it, both 17x17 at y 5; no maximise.
-  const auto close = bar.ButtonRect(TitleButton::Close);
-  const auto minimize = bar.ButtonRect(TitleButton::Minimize);
+  const auto close = bar.ButtonRect(verbolo::skin::TitleButton::Close);
+  const auto minimize = bar.ButtonRect(verbolo::skin::TitleButton::Minimize);
   ASSERT_TRUE(close && minimize);
   EXPECT_EQ(*close, Gdk::Rectangle(width - 5 - 17, 5, 17, 17));
   EXPECT_EQ(*minimize, Gdk::Rectangle(width - 5 - 17 - 2 - 17, 5, 17, 17));
-  EXPECT_FALSE(bar.ButtonRect(TitleButton::Maximize));
-  EXPECT_FALSE(bar.ButtonRect(TitleButton::Restore));
+  EXPECT_FALSE(bar.ButtonRect(verbolo::skin::TitleButton::Maximize));
+  EXPECT_FALSE(bar.ButtonRect(verbolo::skin::TitleButton::Restore));
   const verbolo::SkinImage& buttons = Image("TitleBarButtonImage");
   struct Shown {
     const char* name;
@@ -193,14 +193,15 @@ double Median(std::vector<double> values) {
 }
 
 TEST_F(SkinFrameTest, CaptionStartsAfterTheIconWhiteWhileActiveAndPlainlyFadedOtherwise) {
-  const SkinLook& look = form()->suiSkinEngine1->GetPeer().Look();
+  const verbolo::gtk::SkinLook& look = form()->suiSkinEngine1->GetPeer().Look();
   const Pixel active = FromRgba(look.Colors().title_font);
   const Pixel inactive = FromRgba(look.Colors().inactive_title_font);
   ASSERT_EQ(active, (Pixel{0xFF, 0xFF, 0xFF}));
   const verbolo::SkinImage& client = Image("TitleBarClientImage");
   const int width = window().get_allocated_width();
   const int stretched = width - 7;
-  const int buttons_left = skin_->TitleBar().ButtonRect(TitleButton::Minimize)->get_x();
+  const int buttons_left =
+      skin_->TitleBar().ButtonRect(verbolo::skin::TitleButton::Minimize)->get_x();
   EXPECT_EQ(skin_->TitleBar().CaptionLeft(), 27);
 
   auto first_ink = [&](const Pixel& ink) {

@@ -47,7 +47,8 @@ class SkinTabFocusTest : public testing::Test {
     // must be the same in every column for that.
     for (const verbolo::SkinImage& cell : {image.Cell(1), image.Cell(2)}) {
       for (int y = 0; y < cell.height; ++y) {
-        for (int x = TSkinTab::kEndsKept; x < cell.width - TSkinTab::kEndsKept; ++x) {
+        for (int x = verbolo::gtk::SkinTab::kEndsKept;
+             x < cell.width - verbolo::gtk::SkinTab::kEndsKept; ++x) {
           ASSERT_EQ(cell.Pixel(x, y), cell.Pixel(cell.width / 2, y)) << x << "," << y;
         }
       }
@@ -60,8 +61,8 @@ class SkinTabFocusTest : public testing::Test {
   TForm1* form() { return &**form_; }
   Gtk::Window& window() { return form_->Window(); }
   Gtk::Notebook& tabs() { return form_->Tabs(); }
-  TSkinTab& Tab(int index) {
-    return dynamic_cast<TSkinTab&>(*tabs().get_tab_label(*tabs().get_nth_page(index)));
+  verbolo::gtk::SkinTab& Tab(int index) {
+    return dynamic_cast<verbolo::gtk::SkinTab&>(*tabs().get_tab_label(*tabs().get_nth_page(index)));
   }
   const verbolo::SkinImage& TabImage() {
     return form()->suiSkinEngine1->GetPeer().Look().Data().Image("TabControlTabImage");
@@ -74,14 +75,14 @@ class SkinTabFocusTest : public testing::Test {
   // are, the middle stretched; see-through pixels show the control's ground.
   Pixel Unmarked(const verbolo::SkinImage& cell, int width, int x, int y) {
     int source = cell.width / 2;
-    if (x < TSkinTab::kEndsKept) source = x;
-    if (x >= width - TSkinTab::kEndsKept) source = cell.width - (width - x);
+    if (x < verbolo::gtk::SkinTab::kEndsKept) source = x;
+    if (x >= width - verbolo::gtk::SkinTab::kEndsKept) source = cell.width - (width - x);
     const auto pixel = ImagePixel(cell, source, y);
     return pixel ? *pixel : kFormBackground;
   }
 
   TabPixels Grab(int index) {
-    TSkinTab& tab = Tab(index);
+    verbolo::gtk::SkinTab& tab = Tab(index);
     EXPECT_TRUE(tab.get_mapped()) << "tab " << index + 1 << " is in view";
     TabPixels grabbed;
     grabbed.width = tab.get_allocated_width();
@@ -107,7 +108,8 @@ class SkinTabFocusTest : public testing::Test {
     const int caption_left = (tab.width - caption_width) / 2;
     for (int y = 0; y < tab.height; ++y) {
       for (int x = 0; x < tab.width; ++x) {
-        const bool end = x < TSkinTab::kEndsKept || x >= tab.width - TSkinTab::kEndsKept;
+        const bool end = x < verbolo::gtk::SkinTab::kEndsKept ||
+                         x >= tab.width - verbolo::gtk::SkinTab::kEndsKept;
         const bool caption = x >= caption_left && x < caption_left + caption_width;
         if ((end || !caption) && !(tab.At(x, y) == Unmarked(cell, tab.width, x, y))) {
           return false;
@@ -171,7 +173,7 @@ class SkinTabFocusTest : public testing::Test {
 
   // Clicks the middle of a tab with the mouse.
   void Click(int index) {
-    TSkinTab& tab = Tab(index);
+    verbolo::gtk::SkinTab& tab = Tab(index);
     const auto [x, y] = ScreenOrigin(tab);
     x11.Click(1, x + tab.get_allocated_width() / 2, y + tab.get_allocated_height() / 2);
   }

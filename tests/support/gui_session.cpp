@@ -65,7 +65,7 @@ ErrorBoxWatcher::~ErrorBoxWatcher() { g_source_remove(source_); }
 gboolean ErrorBoxWatcher::Check(gpointer self) {
   auto* watcher = static_cast<ErrorBoxWatcher*>(self);
   for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    auto* box = dynamic_cast<MessageBoxDialog*>(window);
+    auto* box = dynamic_cast<verbolo::gtk::MessageBoxDialog*>(window);
     if (!box || !box->get_mapped()) continue;
     SeenErrorBox seen;
     seen.caption = box->get_title();

@@ -8,6 +8,8 @@
 #include "platform/gtk/browser/dialog_support.h"
 #include "platform/gtk/message_box.h"
 
+namespace verbolo::gtk {
+
 namespace {
 // The user's download folder, or the home folder when there is none.
 std::string DownloadFolder() {
@@ -122,3 +124,5 @@ void AttachDownloadPolicy(WebKitWebView* view) {
 void WatchDownloads(WebKitWebContext* context) {
   g_signal_connect(context, "download-started", G_CALLBACK(OnDownloadStarted), nullptr);
 }
+
+}  // namespace verbolo::gtk

@@ -7,6 +7,8 @@
 
 #include "platform/common/skin/skin_data_error.h"
 
+namespace verbolo::gtk {
+
 namespace {
 // Theme colours that stand in for the system colours the skin names, with the classic
 // defaults where the theme defines none.
@@ -131,3 +133,5 @@ void DrawStretched(const Cairo::RefPtr<Cairo::Context>& cr,
     cr->restore();
   }
 }
+
+}  // namespace verbolo::gtk

@@ -16,6 +16,8 @@
 #include "platform/common/skin/skin_metrics.h"
 #include "platform/common/skin/skin_palette.h"
 
+namespace verbolo::gtk {
+
 // The fields of verbolo::skin::SkinPalette, as GDK colours.
 struct SkinColors {
   Gdk::RGBA form_background, form_border, control_border, title_font, inactive_title_font;
@@ -61,3 +63,5 @@ void DrawStretched(const Cairo::RefPtr<Cairo::Context>& cr,
 void SetSourceColor(const Cairo::RefPtr<Cairo::Context>& cr, const Gdk::RGBA& color);
 Gdk::RGBA ToRgba(verbolo::SkinRgb rgb);
 std::string CssColor(const Gdk::RGBA& color);
+
+}  // namespace verbolo::gtk
