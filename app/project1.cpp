@@ -7,7 +7,7 @@
 
 void Project1() {
   Application->Initialize();
-  Application->SetTitle(DecodeGbk(app_title::kGbk));
+  Application->SetTitle(verbolo::DecodeGbk(app_title::kGbk));
   Application->CreateForm(Form1);
   Application->Run();
 }

@@ -8,6 +8,10 @@
 
 #include "ui/panes/pane_table.h"
 
+using verbolo::kPaneTable;
+using verbolo::PaneAddress;
+using verbolo::PaneRow;
+
 namespace {
 constexpr char kStyleSheetPath[] = "/bench/site.css";
 constexpr char kScriptPath[] = "/bench/site.js";

@@ -10,6 +10,10 @@
 
 #include "ui/main_window/page_table.h"
 
+using verbolo::kActivePage;
+using verbolo::kPageTable;
+using verbolo::PageRow;
+
 namespace {
 // Targets, as fractions of another program's median.
 constexpr double kStartUpLimit = 0.95;        // both times, x the shell

@@ -13,6 +13,12 @@
 #include "ui/main_window/page_table.h"
 #include "ui/panes/pane_table.h"
 
+using verbolo::kActivePage;
+using verbolo::kPageTable;
+using verbolo::kPaneTable;
+using verbolo::PageRow;
+using verbolo::PaneRow;
+
 namespace {
 using Clock = std::chrono::steady_clock;
 

@@ -65,7 +65,7 @@ class TApplication : public TComponent {
   // session; runs once.
   void ShutDown();
 
-  ApplicationEventSlots& EventSlots() { return slots_; }
+  verbolo::ApplicationEventSlots& EventSlots() { return slots_; }
 
  protected:
   // A form that goes stops being the main form.
@@ -83,7 +83,7 @@ class TApplication : public TComponent {
   void CancelMouseCapture();
 
   std::string title_;
-  ApplicationEventSlots slots_;
+  verbolo::ApplicationEventSlots slots_;
   std::unique_ptr<TMultiCaster> multi_caster_;
   std::unique_ptr<Peer> peer_;
   TForm* main_form_ = nullptr;

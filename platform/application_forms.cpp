@@ -60,11 +60,11 @@ void TApplication::HandleException(TObject* Sender, const std::exception& E) {
 }
 
 void TApplication::ShowException(const std::exception& E) {
-  ShowModalErrorBox(title_, ErrorReportText(E.what()));
+  verbolo::ShowModalErrorBox(title_, verbolo::ErrorReportText(E.what()));
 }
 
 void TApplication::EndSession() {
-  CloseAllErrorBoxes();
+  verbolo::CloseAllErrorBoxes();
   ShutDown();
   std::exit(0);
 }

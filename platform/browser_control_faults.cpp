@@ -1,5 +1,7 @@
 #include "platform/browser_control_faults.h"
 
+namespace verbolo {
+
 namespace {
 BrowserControlFaults& Faults() {
   static BrowserControlFaults faults;
@@ -12,3 +14,5 @@ void InstallBrowserControlFaultsForTesting(BrowserControlFaults faults) {
 }
 
 const BrowserControlFaults& CurrentBrowserControlFaults() { return Faults(); }
+
+}  // namespace verbolo

@@ -10,6 +10,8 @@
 
 #include "platform/common/exceptions.h"
 
+namespace verbolo {
+
 struct NavigateFailure {
   HRESULT code;
   std::string description;  // what the control reports about the failure; may be empty
@@ -31,3 +33,5 @@ struct BrowserControlFaults {
 void InstallBrowserControlFaultsForTesting(BrowserControlFaults faults);
 
 const BrowserControlFaults& CurrentBrowserControlFaults();
+
+}  // namespace verbolo

@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+namespace verbolo {
+
 // Shows a modal error box (the error icon, the text, one OK button), centred over the active
 // window (else the program's main window, if it shows; else the screen), and returns when the
 // user has closed it. Every other
@@ -18,3 +20,5 @@ void CloseAllErrorBoxes();
 // Writes the last-chance text for E to stderr and, if a display is open, shows it captioned
 // "Application Error". Returns the exit code 1.
 int ReportStartUpFailure(const std::exception& E);
+
+}  // namespace verbolo

@@ -38,7 +38,7 @@ class TForm : public TWinControl {
   const verbolo::FormProperties& Properties() const { return properties_; }
   // The factor the form's stored positions and sizes are loaded with (identity at the layout's
   // own pixels per inch), and the font height in pixels the form's text is shown in.
-  const LayoutScale& Scale() const { return scale_; }
+  const verbolo::LayoutScale& Scale() const { return scale_; }
   int FontPixelHeight() const { return font_pixel_height_; }
 
   Peer& GetPeer() const;
@@ -55,7 +55,7 @@ class TForm : public TWinControl {
   void DoCreate();  // runs OnCreate; its exceptions are the caller's to report
 
   verbolo::FormProperties properties_;
-  LayoutScale scale_;
+  verbolo::LayoutScale scale_;
   int font_pixel_height_ = 0;
   // What closing the form does besides hiding it; the application object sets it on its main
   // form.

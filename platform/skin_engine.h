@@ -35,12 +35,12 @@ class TsuiSkinEngine : public TComponent {
   bool SkinDialogs = false;
   bool SkinAllForms = false;
   std::vector<std::vector<std::uint8_t>> AdditionalBuiltInSkins;
-  std::string_view Version() const { return kSkinEngineVersion; }
+  std::string_view Version() const { return verbolo::kSkinEngineVersion; }
   // Reads the skin; throws ESkinDataError for data that is not a valid skin.
   void SetSkinData(std::span<const std::uint8_t> container);
   TNotifyEvent OnSkinChanged;
 
-  void Apply(const SkinEngineSettings& settings);
+  void Apply(const verbolo::SkinEngineSettings& settings);
 
   // Attaches the skin to the form once its layout has been read.
   void Loaded() override;

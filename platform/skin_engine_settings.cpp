@@ -1,7 +1,7 @@
 // Taking a form layout's settings into the skin engine, the same on every backend.
 #include "platform/skin_engine.h"
 
-void TsuiSkinEngine::Apply(const SkinEngineSettings& settings) {
+void TsuiSkinEngine::Apply(const verbolo::SkinEngineSettings& settings) {
   SkinFile = settings.SkinFile;
   ResSysMenuMin = settings.ResSysMenuMin;
   ResSysMenuMax = settings.ResSysMenuMax;

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace verbolo {
+
 struct SkinEngineSettings {
   bool Active;
   std::string_view SkinFile;  // names the skin's source file; never read at run time
@@ -16,3 +18,5 @@ struct SkinEngineSettings {
 };
 
 inline constexpr std::string_view kSkinEngineVersion = "3.4";
+
+}  // namespace verbolo

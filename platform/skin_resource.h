@@ -8,6 +8,8 @@
 
 #include "platform/common/skin/skin_data.h"
 
+namespace verbolo {
+
 inline constexpr std::string_view kSkinResourcePath = "/com/verbolo/Verbolo/skin/verbolo.skin";
 
 // Reads the built-in skin. Throws ESkinDataError when the resource is not linked into the
@@ -15,3 +17,5 @@ inline constexpr std::string_view kSkinResourcePath = "/com/verbolo/Verbolo/skin
 SkinData LoadBuiltInSkin();
 // The built-in skin's container bytes, as stored.
 std::vector<uint8_t> BuiltInSkinContainer();
+
+}  // namespace verbolo

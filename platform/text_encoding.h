@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace verbolo {
+
 // Decodes GBK (code page 936) bytes to UTF-8; throws std::runtime_error on bytes that are not
 // valid GBK.
 std::string DecodeGbk(std::string_view gbk_bytes);
+
+}  // namespace verbolo

@@ -18,6 +18,16 @@
 #include "ui/main_window/page_table.h"
 #include "ui/panes/pane_table.h"
 
+using verbolo::AboutCaption;
+using verbolo::AboutElement;
+using verbolo::AboutElementClass;
+using verbolo::kAboutPageTable;
+using verbolo::kPageTable;
+using verbolo::kPaneTable;
+using verbolo::PageRow;
+using verbolo::PaneAddressText;
+using verbolo::PaneRow;
+
 namespace {
 constexpr int kWidth = 751;
 constexpr int kHeight = 576;

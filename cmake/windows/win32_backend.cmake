@@ -45,7 +45,6 @@ add_library(verbolo_win32 STATIC
   platform/win32/static_controls.cpp
   platform/win32/text_encoding.cpp
   platform/win32/web_browser.cpp
-  platform/win32/wide_text.cpp
   platform/win32/window_classes.cpp
   platform/win32/window_tree.cpp)
 verbolo_include_root(verbolo_win32 PUBLIC platform/win32)

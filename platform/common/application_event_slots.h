@@ -11,8 +11,12 @@ using TMessageEvent = std::function<void(tagMSG& Msg, bool& Handled)>;
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
+namespace verbolo {
+
 struct ApplicationEventSlots {
   TMessageEvent OnMessage;
   TIdleEvent OnIdle;
   TExceptionEvent OnException;
 };
+
+}  // namespace verbolo

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <iterator>
 
+namespace verbolo {
+
 namespace {
 constexpr std::size_t kMaxNameBytes = 255;  // the longest file name Linux file systems keep
 constexpr char kFallbackName[] = "download";
@@ -110,3 +112,5 @@ std::string PlainDownloadName(std::string_view suggested) {
   }
   return name.empty() ? kFallbackName : name;
 }
+
+}  // namespace verbolo

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace verbolo {
+
 namespace {
 bool IsUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -83,3 +85,5 @@ std::string LastChanceReportText(std::string_view class_name, std::string_view m
   text += "\r\n";
   return text;
 }
+
+}  // namespace verbolo

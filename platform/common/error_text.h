@@ -13,6 +13,8 @@ using HRESULT = long;
 using HRESULT = std::int32_t;
 #endif
 
+namespace verbolo {
+
 // The default error report's text: the message, with "." appended when it is not empty and its
 // last character sorts above "." (a multi-byte character counts as one; its lead byte decides).
 std::string ErrorReportText(std::string_view message);
@@ -68,3 +70,5 @@ inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057);
 #pragma pop_macro("E_ACCESSDENIED")
 #pragma pop_macro("E_OUTOFMEMORY")
 #pragma pop_macro("E_INVALIDARG")
+
+}  // namespace verbolo

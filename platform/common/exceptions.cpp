@@ -27,7 +27,8 @@ EOleError::EOleError(std::string Message, const void* raise_address)
     : Exception(std::move(Message), raise_address) {}
 
 EOleSysError::EOleSysError(HRESULT ErrorCode)
-    : EOleSysError(OleSysErrorMessage(ErrorCode), ErrorCode, __builtin_return_address(0)) {}
+    : EOleSysError(verbolo::OleSysErrorMessage(ErrorCode), ErrorCode, __builtin_return_address(0)) {
+}
 EOleSysError::EOleSysError(std::string Message, HRESULT ErrorCode)
     : EOleSysError(std::move(Message), ErrorCode, __builtin_return_address(0)) {}
 EOleSysError::EOleSysError(std::string Message, HRESULT ErrorCode, const void* raise_address)
@@ -39,7 +40,7 @@ EOleException::EOleException(std::string Message, HRESULT ErrorCode)
 EIntfCastError::EIntfCastError(std::string Message)
     : Exception(std::move(Message), __builtin_return_address(0)) {}
 
-std::string ExceptionClassName(const std::exception& E) {
+std::string verbolo::ExceptionClassName(const std::exception& E) {
   const char* mangled = typeid(E).name();
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(

@@ -74,5 +74,9 @@ class EIntfCastError : public Exception {
   [[gnu::noinline]] explicit EIntfCastError(std::string Message);
 };
 
+namespace verbolo {
+
 // The class name that reports show: the C++ class of the exception, without namespaces.
 std::string ExceptionClassName(const std::exception& E);
+
+}  // namespace verbolo

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+namespace verbolo {
+
 int MulDiv(int a, int b, int c) {
   if (c == 0) throw std::domain_error("MulDiv by zero");
   const std::int64_t product = static_cast<std::int64_t>(a) * b;
@@ -25,3 +27,5 @@ LayoutScale LayoutScaleFor(int display_ppi, int layout_ppi,
   if (measured_text_height == stored_text_height) return {};
   return {measured_text_height, stored_text_height};
 }
+
+}  // namespace verbolo

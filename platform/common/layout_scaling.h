@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace verbolo {
+
 // a * b / c rounded to the nearest integer, halves away from zero.
 int MulDiv(int a, int b, int c);
 
@@ -22,3 +24,5 @@ int ScaledFontHeight(int stored_font_height, int display_ppi, int layout_ppi);
 // Measuring waits for the font system to be ready, so it is asked for only when needed.
 LayoutScale LayoutScaleFor(int display_ppi, int layout_ppi,
                            const std::function<int()>& measure_text_height, int stored_text_height);
+
+}  // namespace verbolo

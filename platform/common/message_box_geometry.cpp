@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace verbolo {
+
 namespace {
 // Where a length centred over a span starts; rounded down, also when the length is the longer.
 int CentredStart(int span_start, int span_length, int length) {
@@ -33,3 +35,5 @@ std::pair<int, int> CentredPlacement(const std::optional<BoxRect>& owner, int wi
   return {KeptInside(x, width, work_area.x, work_area.width),
           KeptInside(y, height, work_area.y, work_area.height)};
 }
+
+}  // namespace verbolo

@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+namespace verbolo {
+
 struct MessageBoxMeasures {
   int margin;         // between the box's edge and the icon, the text and the button row
   int icon_size;      // the icon is square
@@ -46,3 +48,5 @@ int WidestMessageBox(const BoxRect& work_area);
 // area (its top-left corner first, for a box larger than the work area).
 std::pair<int, int> CentredPlacement(const std::optional<BoxRect>& owner, int width, int height,
                                      const BoxRect& work_area);
+
+}  // namespace verbolo

@@ -6,7 +6,7 @@
 
 TMultiCaster* MultiCaster = nullptr;
 
-TMultiCaster::TMultiCaster(ApplicationEventSlots& slots,
+TMultiCaster::TMultiCaster(verbolo::ApplicationEventSlots& slots,
                            std::function<void(const std::exception&)> show_exception)
     : slots_(slots), show_exception_(std::move(show_exception)) {
   slots_.OnMessage = [this](tagMSG& Msg, bool& Handled) { DoMessage(Msg, Handled); };
@@ -16,9 +16,7 @@ TMultiCaster::TMultiCaster(ApplicationEventSlots& slots,
   };
 }
 
-TMultiCaster::~TMultiCaster() {
-  slots_ = ApplicationEventSlots{};
-}
+TMultiCaster::~TMultiCaster() { slots_ = verbolo::ApplicationEventSlots{}; }
 
 void TMultiCaster::Add(TApplicationEvents* component) { components_.push_back(component); }
 

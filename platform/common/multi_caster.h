@@ -13,7 +13,7 @@ class TApplicationEvents;
 class TMultiCaster : public TObject {
  public:
   // show_exception is what an exception falls back to when no component handles OnException.
-  TMultiCaster(ApplicationEventSlots& slots,
+  TMultiCaster(verbolo::ApplicationEventSlots& slots,
                std::function<void(const std::exception&)> show_exception);
   ~TMultiCaster() override;
 
@@ -35,7 +35,7 @@ class TMultiCaster : public TObject {
   // component destroyed by an earlier handler of the same dispatch is skipped.
   void ForEachNewestFirst(const std::function<void(TApplicationEvents&)>& visit);
 
-  ApplicationEventSlots& slots_;
+  verbolo::ApplicationEventSlots& slots_;
   std::function<void(const std::exception&)> show_exception_;
   std::vector<TApplicationEvents*> components_;
   bool dispatch_cancelled_ = false;

@@ -26,7 +26,7 @@ struct TApplication::Peer {
 
   TApplication& application;
   bool application_named = false;
-  std::unique_ptr<SessionManagerClient> session;
+  std::unique_ptr<verbolo::gtk::SessionManagerClient> session;
 };
 
 namespace {
@@ -53,8 +53,8 @@ void TApplication::Initialize() {
   if (initialized_) return;
   // The desktop session's start-up id leaves the environment before the toolkit and the font
   // machinery start threads of their own.
-  peer_->session = std::make_unique<SessionManagerClient>(verbolo::build_config::kApplicationId,
-                                                          [this] { EndSession(); });
+  peer_->session = std::make_unique<verbolo::gtk::SessionManagerClient>(
+      verbolo::build_config::kApplicationId, [this] { EndSession(); });
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = g_getenv("DISPLAY");
     throw EDisplayError(display && *display ? std::string("Cannot open display ") + display
@@ -144,7 +144,7 @@ void TApplication::Peer::ProcessEvent(GdkEvent* event) {
     gtk_main_do_event(event);
     return;
   }
-  tagMSG msg = EventToMessage(event);
+  tagMSG msg = verbolo::gtk::EventToMessage(event);
   bool handled = false;
   try {
     handled = application.ProcessMessage(msg);
@@ -185,7 +185,7 @@ void TApplication::Peer::InstallSessionEndHandlers() {
         &application);
   }
   session->Join();
-  EndWhenTheDisplayIsLost();
+  verbolo::gtk::EndWhenTheDisplayIsLost();
 }
 
 void TApplication::ShutDown() {

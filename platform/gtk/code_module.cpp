@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace verbolo::gtk {
+
 namespace {
 std::string FileName(const char* path) {
   const char* slash = std::strrchr(path, '/');
@@ -24,3 +26,5 @@ CodeLocation LocateCode(const void* address) {
       reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
   return location;
 }
+
+}  // namespace verbolo::gtk

@@ -4,5 +4,9 @@
 
 #include <gtkmm.h>
 
+namespace verbolo::gtk {
+
 // The display's pixels per inch as the toolkit reports it (96 when it reports none).
 int DisplayPixelsPerInch(const Glib::RefPtr<Gdk::Screen>& screen);
+
+}  // namespace verbolo::gtk

@@ -12,6 +12,8 @@
 // Xlib comes last: its macros clash with names in the headers above.
 #include <gdk/gdkx.h>
 
+namespace verbolo {
+
 namespace {
 std::vector<Gtk::Dialog*> open_boxes;
 
@@ -71,9 +73,10 @@ struct DisabledWindows {
 void ShowModalErrorBox(const std::string& caption, const std::string& text) {
   // Before the box exists, so that it is not among the windows disabled.
   DisabledWindows disabled;
-  MessageBoxDialog box(caption, text, MessageBoxIcon::Error, disabled.owner);
+  verbolo::gtk::MessageBoxDialog box(caption, text, verbolo::gtk::MessageBoxIcon::Error,
+                                     disabled.owner);
   box.set_modal(true);
-  box.add_button(OkButtonCaption(), Gtk::RESPONSE_OK)->grab_focus();
+  box.add_button(verbolo::gtk::OkButtonCaption(), Gtk::RESPONSE_OK)->grab_focus();
   box.set_default_response(Gtk::RESPONSE_OK);
   open_boxes.push_back(&box);
   box.show();
@@ -97,7 +100,7 @@ void CloseAllErrorBoxes() {
 int ReportStartUpFailure(const std::exception& E) {
   const void* address = nullptr;
   if (const auto* own = dynamic_cast<const Exception*>(&E)) address = own->RaiseAddress();
-  const CodeLocation where = LocateCode(address);
+  const gtk::CodeLocation where = gtk::LocateCode(address);
   const std::string text =
       LastChanceReportText(ExceptionClassName(E), where.module_name, where.offset, E.what());
   std::fputs(text.c_str(), stderr);
@@ -105,3 +108,5 @@ int ReportStartUpFailure(const std::exception& E) {
   if (gdk_display_get_default()) ShowModalErrorBox("Application Error", text);
   return 1;
 }
+
+}  // namespace verbolo

@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+namespace verbolo::gtk {
+
 namespace {
 using namespace message_numbers;
 
@@ -96,3 +98,5 @@ tagMSG EventToMessage(const GdkEvent* event) {
   }
   return msg;
 }
+
+}  // namespace verbolo::gtk

@@ -5,4 +5,8 @@
 
 #include "platform/common/tag_msg.h"
 
+namespace verbolo::gtk {
+
 tagMSG EventToMessage(const GdkEvent* event);
+
+}  // namespace verbolo::gtk

@@ -58,13 +58,13 @@ TForm::TForm(TComponent* Owner, std::string_view Name, const verbolo::FormProper
   // The form's style finds the window by its name.
   SetName(std::string(Name));
   Gtk::Window& window = GetPeer().window;
-  const int display_ppi = DisplayPixelsPerInch(window.get_screen());
+  const int display_ppi = verbolo::gtk::DisplayPixelsPerInch(window.get_screen());
   font_pixel_height_ =
-      -ScaledFontHeight(properties_.FontHeight, display_ppi, properties_.PixelsPerInch);
-  GetPeer().style = InstallFormStyle(window, properties_, font_pixel_height_);
-  scale_ = LayoutScaleFor(
-      display_ppi, properties_.PixelsPerInch, [&window] { return MeasureDigitZeroHeight(window); },
-      properties_.TextHeight);
+      -verbolo::ScaledFontHeight(properties_.FontHeight, display_ppi, properties_.PixelsPerInch);
+  GetPeer().style = verbolo::gtk::InstallFormStyle(window, properties_, font_pixel_height_);
+  scale_ = verbolo::LayoutScaleFor(
+      display_ppi, properties_.PixelsPerInch,
+      [&window] { return verbolo::gtk::MeasureDigitZeroHeight(window); }, properties_.TextHeight);
 }
 
 TForm::~TForm() {
@@ -79,7 +79,7 @@ TForm::Peer& TForm::GetPeer() const { return static_cast<Peer&>(TControl::GetPee
 void TForm::Loaded() {
   Gtk::Window& window = GetPeer().window;
   window.set_title(std::string(properties_.Caption));
-  window.set_icon_list(WindowIcons());
+  window.set_icon_list(verbolo::gtk::WindowIcons());
   window.set_resizable(properties_.Sizeable);
   window.set_default_size(properties_.Width, properties_.Height);
   window.move(properties_.Left, properties_.Top);

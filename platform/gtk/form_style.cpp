@@ -5,6 +5,8 @@
 
 #include "platform/gtk/style_sheet.h"
 
+namespace verbolo::gtk {
+
 Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form, const verbolo::FormProperties& properties,
                                                 int font_pixel_height) {
   // The font is a Western user-interface face; Chinese glyphs come from the system's
@@ -29,3 +31,5 @@ int MeasureDigitZeroHeight(Gtk::Widget& widget) {
   layout->get_pixel_size(width, height);
   return height;
 }
+
+}  // namespace verbolo::gtk

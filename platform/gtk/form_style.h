@@ -5,6 +5,8 @@
 
 #include "platform/common/form_properties.h"
 
+namespace verbolo::gtk {
+
 // Gives the window, found by its name, and everything inside it the stored font at
 // font_pixel_height and the stored colour, above any theme or user style.
 Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form,
@@ -13,3 +15,5 @@ Glib::RefPtr<Gtk::CssProvider> InstallFormStyle(Gtk::Window& form,
 
 // Height in pixels of the digit "0" laid out in the widget's current font.
 int MeasureDigitZeroHeight(Gtk::Widget& widget);
+
+}  // namespace verbolo::gtk

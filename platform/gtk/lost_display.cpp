@@ -40,6 +40,8 @@ extern "C" {
 #include <string>
 #include <vector>
 
+namespace verbolo::gtk {
+
 namespace {
 // Long enough for the network process to write its stores, short enough at the end of a
 // session.
@@ -143,3 +145,5 @@ void ShutDownWithoutDisplay() {
   std::fflush(nullptr);
   _exit(0);
 }
+
+}  // namespace verbolo::gtk

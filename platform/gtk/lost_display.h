@@ -5,6 +5,8 @@
 // session. What that part does, and why it can do no more, is said in lost_display.cpp.
 #pragma once
 
+namespace verbolo::gtk {
+
 // Puts the program's handler in place of the toolkit's. Call once the toolkit has opened its
 // display: GDK installs its own handler as it starts, and Xlib keeps only the last one
 // installed, for the whole process.
@@ -12,3 +14,5 @@ void EndWhenTheDisplayIsLost();
 
 // The shut-down that needs no display; it never returns.
 [[noreturn]] void ShutDownWithoutDisplay();
+
+}  // namespace verbolo::gtk

@@ -7,6 +7,8 @@
 #include "platform/common/message_box_geometry.h"
 #include "platform/gtk/display_resolution.h"
 
+namespace verbolo::gtk {
+
 namespace {
 // The narrowest the text is wrapped to, however wide the rest of the box has grown.
 constexpr int kNarrowestText = 100;
@@ -22,7 +24,7 @@ constexpr IconName kIconNames[] = {
     {MessageBoxIcon::Information, "dialog-information"},
 };
 
-BoxRect ToBoxRect(const Gdk::Rectangle& r) {
+verbolo::BoxRect ToBoxRect(const Gdk::Rectangle& r) {
   return {r.get_x(), r.get_y(), r.get_width(), r.get_height()};
 }
 
@@ -87,8 +89,8 @@ class MessageBoxDialog::MessageText : public Gtk::Label {
 };
 
 struct MessageBoxDialog::Surroundings {
-  BoxRect work_area;
-  std::optional<BoxRect> owner;
+  verbolo::BoxRect work_area;
+  std::optional<verbolo::BoxRect> owner;
 };
 
 MessageBoxDialog::MessageBoxDialog(const Glib::ustring& caption, const Glib::ustring& text,
@@ -98,19 +100,19 @@ MessageBoxDialog::MessageBoxDialog(const Glib::ustring& caption, const Glib::ust
   set_resizable(false);
   if (owner) set_transient_for(*owner);
   const int ppi = DisplayPixelsPerInch(get_screen());
-  const MessageBoxMeasures& m = kMessageBoxMeasures;
+  const verbolo::MessageBoxMeasures& m = verbolo::kMessageBoxMeasures;
 
   icon_.set_from_icon_name(MessageBoxIconName(icon), Gtk::ICON_SIZE_DIALOG);
-  icon_.set_pixel_size(ScaledToDisplay(m.icon_size, ppi));
+  icon_.set_pixel_size(verbolo::ScaledToDisplay(m.icon_size, ppi));
   icon_.set_valign(Gtk::ALIGN_START);
   // A text shorter than the icon stands level with its middle, a longer one from its top.
   text_column_.set_valign(Gtk::ALIGN_CENTER);
-  text_column_.set_spacing(ScaledToDisplay(m.button_gap, ppi));
+  text_column_.set_spacing(verbolo::ScaledToDisplay(m.button_gap, ppi));
   text_column_.pack_start(*label_, Gtk::PACK_SHRINK);
-  row_.set_spacing(ScaledToDisplay(m.icon_text_gap, ppi));
-  row_.set_margin_top(ScaledToDisplay(m.margin, ppi));
-  row_.set_margin_start(ScaledToDisplay(m.margin, ppi));
-  row_.set_margin_end(ScaledToDisplay(m.margin, ppi));
+  row_.set_spacing(verbolo::ScaledToDisplay(m.icon_text_gap, ppi));
+  row_.set_margin_top(verbolo::ScaledToDisplay(m.margin, ppi));
+  row_.set_margin_start(verbolo::ScaledToDisplay(m.margin, ppi));
+  row_.set_margin_end(verbolo::ScaledToDisplay(m.margin, ppi));
   row_.pack_start(icon_, Gtk::PACK_SHRINK);
   row_.pack_start(text_column_, Gtk::PACK_EXPAND_WIDGET);
   row_.show_all();
@@ -122,10 +124,10 @@ MessageBoxDialog::MessageBoxDialog(const Glib::ustring& caption, const Glib::ust
   Gtk::ButtonBox* buttons = get_action_area();
   G_GNUC_END_IGNORE_DEPRECATIONS
   buttons->set_layout(Gtk::BUTTONBOX_END);
-  buttons->set_spacing(ScaledToDisplay(m.button_gap, ppi));
-  buttons->set_margin_top(ScaledToDisplay(m.margin, ppi));
-  buttons->set_margin_end(ScaledToDisplay(m.margin, ppi));
-  buttons->set_margin_bottom(ScaledToDisplay(m.margin, ppi));
+  buttons->set_spacing(verbolo::ScaledToDisplay(m.button_gap, ppi));
+  buttons->set_margin_top(verbolo::ScaledToDisplay(m.margin, ppi));
+  buttons->set_margin_end(verbolo::ScaledToDisplay(m.margin, ppi));
+  buttons->set_margin_bottom(verbolo::ScaledToDisplay(m.margin, ppi));
 }
 
 void MessageBoxDialog::AddBelowText(Gtk::Widget& widget) {
@@ -163,8 +165,9 @@ void MessageBoxDialog::SizeButtons(int pixels_per_inch) {
                        "child-internal-pad-y", &pad_y, nullptr);
   std::vector<Gtk::Widget*> buttons = row.get_children();
   // All of the same size, the standard one unless a caption needs more.
-  int width = ScaledToDisplay(kMessageBoxMeasures.button_width, pixels_per_inch);
-  int height = ScaledToDisplay(kMessageBoxMeasures.button_height, pixels_per_inch);
+  int width = verbolo::ScaledToDisplay(verbolo::kMessageBoxMeasures.button_width, pixels_per_inch);
+  int height =
+      verbolo::ScaledToDisplay(verbolo::kMessageBoxMeasures.button_height, pixels_per_inch);
   for (Gtk::Widget* button : buttons) {
     button->set_size_request(-1, -1);
     int minimum = 0, natural = 0;
@@ -192,7 +195,7 @@ void MessageBoxDialog::WrapTextToFit(int widest) {
 void MessageBoxDialog::PlaceCentred(const Surroundings& around) {
   int width = get_allocated_width(), height = get_allocated_height();
   if (width <= 1 || height <= 1) get_size(width, height);
-  const auto [x, y] = CentredPlacement(around.owner, width, height, around.work_area);
+  const auto [x, y] = verbolo::CentredPlacement(around.owner, width, height, around.work_area);
   move(x, y);
 }
 
@@ -206,8 +209,8 @@ bool MessageBoxDialog::on_map_event(GdkEventAny* event) {
     if (frame.get_width() > get_window()->get_width() ||
         frame.get_height() > get_window()->get_height()) {
       const Surroundings around = Around();
-      const auto [x, y] =
-          CentredPlacement(around.owner, frame.get_width(), frame.get_height(), around.work_area);
+      const auto [x, y] = verbolo::CentredPlacement(around.owner, frame.get_width(),
+                                                    frame.get_height(), around.work_area);
       if (x != frame.get_x() || y != frame.get_y()) move(x, y);  // the frame's corner goes there
     }
   }
@@ -219,7 +222,9 @@ void MessageBoxDialog::on_realize() {
   // measured here are those of the whole box.
   const Surroundings around = Around();
   SizeButtons(DisplayPixelsPerInch(get_screen()));
-  WrapTextToFit(WidestMessageBox(around.work_area));
+  WrapTextToFit(verbolo::WidestMessageBox(around.work_area));
   Gtk::Dialog::on_realize();
   PlaceCentred(around);
 }
+
+}  // namespace verbolo::gtk

@@ -7,6 +7,8 @@
 
 #include <gtkmm.h>
 
+namespace verbolo::gtk {
+
 enum class MessageBoxIcon { Error, Warning, Question, Information };
 
 // The icon theme's name for each kind of icon.
@@ -53,3 +55,5 @@ class MessageBoxDialog : public Gtk::Dialog {
   MessageText* label_;
   bool centred_in_frame_ = false;
 };
+
+}  // namespace verbolo::gtk

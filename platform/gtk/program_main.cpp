@@ -16,7 +16,7 @@
 namespace {
 int ShutDown(int exit_code) {
   Application->ShutDown();
-  BrowserEngine::Release();
+  verbolo::gtk::BrowserEngine::Release();
   return exit_code;
 }
 }  // namespace
@@ -28,9 +28,9 @@ int main() {
   try {
     Project1();
   } catch (const std::exception& e) {
-    return ShutDown(ReportStartUpFailure(e));
+    return ShutDown(verbolo::ReportStartUpFailure(e));
   } catch (const Glib::Exception& e) {
-    return ShutDown(ReportStartUpFailure(Exception(e.what())));
+    return ShutDown(verbolo::ReportStartUpFailure(Exception(e.what())));
   }
   return ShutDown(0);
 }

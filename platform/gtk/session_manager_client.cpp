@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace verbolo::gtk {
+
 namespace {
 constexpr char kManagerName[] = "org.gnome.SessionManager";
 constexpr char kManagerPath[] = "/org/gnome/SessionManager";
@@ -157,3 +159,5 @@ void SessionManagerClient::Call(const char* path, const char* interface, const c
   g_dbus_connection_call(bus_, kManagerName, path, interface, method, parameters, nullptr,
                          G_DBUS_CALL_FLAGS_NO_AUTO_START, -1, nullptr, nullptr, nullptr);
 }
+
+}  // namespace verbolo::gtk

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+namespace verbolo::gtk {
+
 class SessionManagerClient {
  public:
   // end_session is called at most once, from the loop, when the session ends; the answer that
@@ -51,3 +53,5 @@ class SessionManagerClient {
   bool answer_pending_ = false;  // EndSession waits for the answer that Leave() sends
   bool left_ = false;
 };
+
+}  // namespace verbolo::gtk

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace verbolo::gtk {
+
 namespace {
 struct PartLines {
   const StyleSheetPart* part;
@@ -50,3 +52,5 @@ std::optional<std::string> LoadStyleSheet(const Glib::RefPtr<Gtk::CssProvider>& 
   watch.disconnect();
   return first_error;
 }
+
+}  // namespace verbolo::gtk

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace verbolo::gtk {
+
 // One piece of a style sheet and the name an error report gives it (a resource path, or what
 // the piece is). The parts share one provider, so later parts see earlier @define-color.
 struct StyleSheetPart {
@@ -19,3 +21,5 @@ struct StyleSheetPart {
 // the first error as "<part name>, line <n>: <message>" (lines count from 1 within the part).
 std::optional<std::string> LoadStyleSheet(const Glib::RefPtr<Gtk::CssProvider>& provider,
                                           const std::vector<StyleSheetPart>& parts);
+
+}  // namespace verbolo::gtk

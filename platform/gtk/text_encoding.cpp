@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace verbolo {
+
 std::string DecodeGbk(std::string_view gbk_bytes) {
   try {
     // Glib::convert takes the bytes with their length, so a zero byte inside is converted too.
@@ -12,3 +14,5 @@ std::string DecodeGbk(std::string_view gbk_bytes) {
     throw std::runtime_error("Cannot decode GBK text: " + error.what());
   }
 }
+
+}  // namespace verbolo

@@ -18,9 +18,9 @@ std::string Utf16ToUtf8(const std::u16string& text) {
   if (!utf8) {
     const std::string why = error->message;
     g_error_free(error);
-    throw EOleException(
-        OleExceptionMessage("The address is not valid text: " + why, result_codes::E_INVALIDARG),
-        result_codes::E_INVALIDARG);
+    throw EOleException(verbolo::OleExceptionMessage("The address is not valid text: " + why,
+                                                     verbolo::result_codes::E_INVALIDARG),
+                        verbolo::result_codes::E_INVALIDARG);
   }
   return std::string(utf8.get(), static_cast<std::size_t>(written));
 }
@@ -30,9 +30,9 @@ void CheckAddress(const std::string& url) {
   if (g_uri_is_valid(url.c_str(), G_URI_FLAGS_NONE, &error)) return;
   const std::string why = error->message;
   g_error_free(error);
-  throw EOleException(
-      OleExceptionMessage("The address is not valid: " + why, result_codes::E_INVALIDARG),
-      result_codes::E_INVALIDARG);
+  throw EOleException(verbolo::OleExceptionMessage("The address is not valid: " + why,
+                                                   verbolo::result_codes::E_INVALIDARG),
+                      verbolo::result_codes::E_INVALIDARG);
 }
 }  // namespace
 
@@ -42,7 +42,7 @@ TWebBrowser::Peer::Peer() {
   // The control object comes with the pane. Making all views while the layout loads, before
   // any of them starts loading, is also the cheaper order for start-up: a view made once the
   // first load has begun costs the main thread about twice as much.
-  view_ = NewBrowserView();
+  view_ = verbolo::gtk::NewBrowserView();
   g_object_ref_sink(view_);
 }
 
@@ -50,7 +50,7 @@ TWebBrowser::Peer::~Peer() { ReleaseControl(); }
 
 void TWebBrowser::Peer::SetUpControl() {
   if (set_up_) return;
-  const auto& faults = CurrentBrowserControlFaults();
+  const auto& faults = verbolo::CurrentBrowserControlFaults();
   // The first step, the control's initial state, is where a failure is made to happen: nothing
   // is connected yet, so there is nothing to undo and the next use starts again.
   if (faults.set_up) {
@@ -59,7 +59,7 @@ void TWebBrowser::Peer::SetUpControl() {
     }
   }
   // A complete browser: keys, windows, downloads, dialogs and the rest.
-  AttachBrowserBehaviour(view_);
+  verbolo::gtk::AttachBrowserBehaviour(view_);
   set_up_ = true;
   offers_interface_ = !(faults.lacks_interface && faults.lacks_interface(ComponentName()));
   // The view loads without a window; it joins the pane when the pane gets its window.
@@ -95,10 +95,12 @@ WebKitWebView* TWebBrowser::Peer::DefaultInterface() {
 void TWebBrowser::Peer::Navigate(const std::u16string& URL) {
   WebKitWebView* view = DefaultInterface();
   const std::string url = Utf16ToUtf8(URL);
-  const auto& faults = CurrentBrowserControlFaults();
+  const auto& faults = verbolo::CurrentBrowserControlFaults();
   if (faults.navigate) {
-    if (const std::optional<NavigateFailure> failure = faults.navigate(ComponentName(), url)) {
-      throw EOleException(OleExceptionMessage(failure->description, failure->code), failure->code);
+    if (const std::optional<verbolo::NavigateFailure> failure =
+            faults.navigate(ComponentName(), url)) {
+      throw EOleException(verbolo::OleExceptionMessage(failure->description, failure->code),
+                          failure->code);
     }
   }
   CheckAddress(url);
@@ -107,17 +109,17 @@ void TWebBrowser::Peer::Navigate(const std::u16string& URL) {
 
 GtkWidget* TWebBrowser::Peer::Handle() {
   SetUpControl();
-  const auto& faults = CurrentBrowserControlFaults();
-  const std::optional<WindowFailure> failure =
+  const auto& faults = verbolo::CurrentBrowserControlFaults();
+  const std::optional<verbolo::WindowFailure> failure =
       faults.window ? faults.window(ComponentName()) : std::nullopt;
-  if (failure == WindowFailure::ActivationFails) {
+  if (failure == verbolo::WindowFailure::ActivationFails) {
     throw EOleError("OLE control activation failed");
   }
   // Realising the pane realises its parents first; a page that is not in front stays hidden.
   gtk_widget_realize(GTK_WIDGET(gobj()));
   AttachView();
   gtk_widget_realize(GTK_WIDGET(view_));
-  if (failure == WindowFailure::NoWindow || !gtk_widget_get_window(GTK_WIDGET(view_))) {
+  if (failure == verbolo::WindowFailure::NoWindow || !gtk_widget_get_window(GTK_WIDGET(view_))) {
     throw EOleError("Could not obtain OLE control window handle");
   }
   return GTK_WIDGET(gobj());

@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+namespace verbolo::gtk {
+
 namespace {
 constexpr char kTagKey[] = "verbolo-tag";
 }
@@ -13,3 +15,5 @@ void SetWidgetTag(GtkWidget* widget, int tag) {
 int WidgetTag(GtkWidget* widget) {
   return GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), kTagKey));
 }
+
+}  // namespace verbolo::gtk

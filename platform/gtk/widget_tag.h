@@ -3,5 +3,9 @@
 
 typedef struct _GtkWidget GtkWidget;
 
+namespace verbolo::gtk {
+
 void SetWidgetTag(GtkWidget* widget, int tag);
 int WidgetTag(GtkWidget* widget);  // 0 when none was set
+
+}  // namespace verbolo::gtk

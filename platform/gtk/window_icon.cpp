@@ -12,6 +12,8 @@ extern "C" {
 #include "verbolo_icon_resources.h"
 }
 
+namespace verbolo::gtk {
+
 std::vector<Glib::RefPtr<Gdk::Pixbuf>> LoadWindowIcons(const std::string& folder) {
   Glib::RefPtr<Gio::Resource> bundle = Glib::wrap(verbolo_icon_get_resource(), true);
   std::vector<Glib::RefPtr<Gdk::Pixbuf>> icons;
@@ -35,3 +37,5 @@ std::vector<Glib::RefPtr<Gdk::Pixbuf>> LoadWindowIcons(const std::string& folder
 std::vector<Glib::RefPtr<Gdk::Pixbuf>> WindowIcons() {
   return LoadWindowIcons(std::string(kWindowIconResourceFolder));
 }
+
+}  // namespace verbolo::gtk

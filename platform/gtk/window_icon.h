@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace verbolo::gtk {
+
 // Where the icon's PNGs live inside the bundle.
 inline constexpr std::string_view kWindowIconResourceFolder = "/com/verbolo/Verbolo/icons/";
 
@@ -18,3 +20,5 @@ std::vector<Glib::RefPtr<Gdk::Pixbuf>> WindowIcons();
 
 // The same for any folder of the bundle; WindowIcons() reads kWindowIconResourceFolder.
 std::vector<Glib::RefPtr<Gdk::Pixbuf>> LoadWindowIcons(const std::string& folder);
+
+}  // namespace verbolo::gtk

@@ -123,7 +123,7 @@ class LayoutReader {
 
   void Place(TControl& control, const ComponentLayout& c) const {
     if (!c.bounds) return;
-    const LayoutScale& scale = form_.Scale();
+    const verbolo::LayoutScale& scale = form_.Scale();
     control.SetBounds(scale.Apply(c.bounds->left), scale.Apply(c.bounds->top),
                       scale.Apply(c.bounds->width), scale.Apply(c.bounds->height));
   }

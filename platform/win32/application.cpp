@@ -7,11 +7,11 @@
 #include "platform/error_report.h"
 #include "platform/form.h"
 #include "platform/win32/application_window.h"
+#include "platform/win32/browser/wide_text.h"
 #include "platform/win32/control_peer.h"
 #include "platform/win32/form_peer.h"
 #include "platform/win32/message_record.h"
 #include "platform/win32/web_browser_peer.h"
-#include "platform/win32/wide_text.h"
 
 // The system's side of the application object: its place in the COM apartment, the pass of
 // the loop over the thread's message queue, and the start-up show command.

@@ -6,8 +6,8 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/win32/browser/wide_text.h"
 #include "platform/win32/form_peer.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/window_classes.h"
 
 namespace verbolo::win32 {

@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/browser/wide_text.h"
+
+namespace verbolo::win32 {
 
 namespace {
 std::string ModuleFileName(HMODULE module) {
@@ -33,3 +35,5 @@ CodeLocation LocateCode(const void* address) {
       reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(module);
   return location;
 }
+
+}  // namespace verbolo::win32

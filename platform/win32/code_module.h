@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace verbolo::win32 {
+
 struct CodeLocation {
   std::string module_name;    // file name without folder
   std::uintptr_t offset = 0;  // address relative to the module's load address
@@ -11,3 +13,5 @@ struct CodeLocation {
 
 // For a null or unknown address the executable is named, with offset 0.
 CodeLocation LocateCode(const void* address);
+
+}  // namespace verbolo::win32

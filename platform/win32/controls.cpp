@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/win32/browser/wide_text.h"
 #include "platform/win32/control_peer.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/window_classes.h"
 
 namespace {

@@ -8,8 +8,10 @@
 #include "platform/common/error_text.h"
 #include "platform/common/exceptions.h"
 #include "platform/win32/application_window.h"
+#include "platform/win32/browser/wide_text.h"
 #include "platform/win32/code_module.h"
-#include "platform/win32/wide_text.h"
+
+namespace verbolo {
 
 using verbolo::win32::Widen;
 
@@ -79,7 +81,7 @@ void CloseAllErrorBoxes() {
 int ReportStartUpFailure(const std::exception& E) {
   const void* address = nullptr;
   if (const auto* own = dynamic_cast<const Exception*>(&E)) address = own->RaiseAddress();
-  const CodeLocation where = LocateCode(address);
+  const win32::CodeLocation where = win32::LocateCode(address);
   const std::string text =
       LastChanceReportText(ExceptionClassName(E), where.module_name, where.offset, E.what());
   // For whoever started the program from a console, and for its logs.
@@ -89,3 +91,5 @@ int ReportStartUpFailure(const std::exception& E) {
               MB_OK | MB_ICONSTOP | MB_TASKMODAL);
   return 1;
 }
+
+}  // namespace verbolo

@@ -4,9 +4,9 @@
 
 #include "platform/application.h"
 #include "platform/win32/application_window.h"
+#include "platform/win32/browser/wide_text.h"
 #include "platform/win32/display_resolution.h"
 #include "platform/win32/form_peer.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/window_classes.h"
 
 using verbolo::win32::Widen;
@@ -155,10 +155,10 @@ TForm::TForm(TComponent* Owner, std::string_view Name, const verbolo::FormProper
   SetName(std::string(Name));
   const int display_ppi = verbolo::win32::SystemPixelsPerInch();
   font_pixel_height_ =
-      -ScaledFontHeight(properties_.FontHeight, display_ppi, properties_.PixelsPerInch);
+      -verbolo::ScaledFontHeight(properties_.FontHeight, display_ppi, properties_.PixelsPerInch);
   Peer& peer = GetPeer();
   peer.Create(properties_, font_pixel_height_);
-  scale_ = LayoutScaleFor(
+  scale_ = verbolo::LayoutScaleFor(
       display_ppi, properties_.PixelsPerInch, [&peer] { return peer.MeasureDigitZeroHeight(); },
       properties_.TextHeight);
 }

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/win32/page_control_peer.h"
+#include "platform/win32/browser/wide_text.h"
 #include "platform/win32/form_peer.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/page_control_peer.h"
 #include "platform/win32/window_classes.h"
 
 namespace {

@@ -13,9 +13,9 @@ int main() {
   try {
     Project1();
   } catch (const std::exception& e) {
-    exit_code = ReportStartUpFailure(e);
+    exit_code = verbolo::ReportStartUpFailure(e);
   } catch (...) {
-    exit_code = ReportStartUpFailure(Exception("Unknown exception"));
+    exit_code = verbolo::ReportStartUpFailure(Exception("Unknown exception"));
   }
   Application->ShutDown();
   return exit_code;

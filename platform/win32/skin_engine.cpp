@@ -9,7 +9,7 @@ TsuiSkinEngine::~TsuiSkinEngine() = default;
 
 void TsuiSkinEngine::SetSkinData(std::span<const std::uint8_t> container) {
   // The reader throws ESkinDataError for data that is not a valid skin.
-  peer_->skin = std::make_unique<SkinData>(container);
+  peer_->skin = std::make_unique<verbolo::SkinData>(container);
 }
 
 bool TsuiSkinEngine::Ready() const { return peer_->skin != nullptr; }

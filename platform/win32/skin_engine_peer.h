@@ -8,5 +8,5 @@
 #include "platform/skin_engine.h"
 
 struct TsuiSkinEngine::Peer {
-  std::unique_ptr<SkinData> skin;
+  std::unique_ptr<verbolo::SkinData> skin;
 };

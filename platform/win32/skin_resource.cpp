@@ -8,6 +8,8 @@
 
 #include "platform/common/skin/skin_data_error.h"
 
+namespace verbolo {
+
 std::vector<uint8_t> BuiltInSkinContainer() {
   HMODULE module = GetModuleHandleW(nullptr);
   HRSRC found = FindResourceW(module, L"VERBOLO_SKIN", RT_RCDATA);
@@ -22,3 +24,5 @@ std::vector<uint8_t> BuiltInSkinContainer() {
 }
 
 SkinData LoadBuiltInSkin() { return SkinData(BuiltInSkinContainer()); }
+
+}  // namespace verbolo

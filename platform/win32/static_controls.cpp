@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/win32/browser/wide_text.h"
 #include "platform/win32/static_controls_peer.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/window_classes.h"
 
 using verbolo::win32::Widen;

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/browser/wide_text.h"
+
+namespace verbolo {
 
 namespace {
 constexpr UINT kGbkCodePage = 936;
@@ -26,3 +28,5 @@ std::string DecodeGbk(std::string_view gbk_bytes) {
                       length);
   return verbolo::win32::Narrow(wide);
 }
+
+}  // namespace verbolo

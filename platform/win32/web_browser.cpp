@@ -55,7 +55,7 @@ void TWebBrowser::Peer::FitTo(const RECT& area) {
 void TWebBrowser::Peer::Revealed() { ActivatedWindow(); }
 
 IWebBrowser2& TWebBrowser::Peer::DefaultInterface() {
-  const BrowserControlFaults& faults = CurrentBrowserControlFaults();
+  const verbolo::BrowserControlFaults& faults = verbolo::CurrentBrowserControlFaults();
   if (!host->IsSetUp()) {
     // The seam makes the first step fail, before anything is connected: there is nothing to
     // undo, and the next use starts again.
@@ -75,11 +75,11 @@ IWebBrowser2& TWebBrowser::Peer::DefaultInterface() {
 
 void TWebBrowser::Peer::Navigate(const std::u16string& URL) {
   DefaultInterface();
-  const BrowserControlFaults& faults = CurrentBrowserControlFaults();
+  const verbolo::BrowserControlFaults& faults = verbolo::CurrentBrowserControlFaults();
   if (faults.navigate) {
     std::string url(URL.begin(), URL.end());
-    if (const std::optional<NavigateFailure> failure = faults.navigate(pane.Name(), url)) {
-      throw EOleException(OleExceptionMessage(failure->description, failure->code),
+    if (const std::optional<verbolo::NavigateFailure> failure = faults.navigate(pane.Name(), url)) {
+      throw EOleException(verbolo::OleExceptionMessage(failure->description, failure->code),
                           failure->code);
     }
   }
@@ -89,11 +89,12 @@ void TWebBrowser::Peer::Navigate(const std::u16string& URL) {
 HWND TWebBrowser::Peer::ActivatedWindow() {
   if (host->HasWindow()) return Window();
   DefaultInterface();
-  const BrowserControlFaults& faults = CurrentBrowserControlFaults();
-  const std::optional<WindowFailure> failure =
+  const verbolo::BrowserControlFaults& faults = verbolo::CurrentBrowserControlFaults();
+  const std::optional<verbolo::WindowFailure> failure =
       faults.window ? faults.window(pane.Name()) : std::nullopt;
-  if (failure == WindowFailure::ActivationFails) throw EOleError("OLE control activation failed");
-  if (failure == WindowFailure::NoWindow) {
+  if (failure == verbolo::WindowFailure::ActivationFails)
+    throw EOleError("OLE control activation failed");
+  if (failure == verbolo::WindowFailure::NoWindow) {
     throw EOleError("Could not obtain OLE control window handle");
   }
   Attach(host->Window());

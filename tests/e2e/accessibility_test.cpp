@@ -120,8 +120,8 @@ TEST_F(AccessibilityTest, TheAboutPagesGroupBoxesArePanelsNamedByTheirCaptions) 
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     SCOPED_TRACE(box_names[i]);
     std::vector<std::string> lines;
-    for (const AboutElement& element : kAboutPageTable) {
-      if (element.parent == box_names[i]) lines.push_back(AboutCaption(element));
+    for (const verbolo::AboutElement& element : verbolo::kAboutPageTable) {
+      if (element.parent == box_names[i]) lines.push_back(verbolo::AboutCaption(element));
     }
     EXPECT_EQ(Names(boxes[i].FindAll(ATSPI_ROLE_LABEL)), lines);
   }

@@ -39,14 +39,14 @@ TEST_F(BrowserDialogsTest, ScriptDialogsAreAnsweredInTheProgramsOwnWindows) {
   PaneSession session(x11, page);
   ASSERT_TRUE(session.Started());
   session.ClickPane();
-  Answer(browser_texts::kScriptDialogTitle, "Return");
-  Answer(browser_texts::kScriptDialogTitle, "Return");
+  Answer(verbolo::gtk::browser_texts::kScriptDialogTitle, "Return");
+  Answer(verbolo::gtk::browser_texts::kScriptDialogTitle, "Return");
   ASSERT_TRUE(session.WaitForReport("confirm:true"));
-  Answer(browser_texts::kScriptDialogTitle, "Escape");
+  Answer(verbolo::gtk::browser_texts::kScriptDialogTitle, "Escape");
   ASSERT_TRUE(session.WaitForReport("confirm:false"));
-  Answer(browser_texts::kScriptDialogTitle, "Return", "Ann");
+  Answer(verbolo::gtk::browser_texts::kScriptDialogTitle, "Return", "Ann");
   ASSERT_TRUE(session.WaitForReport("prompt:Ann"));
-  Answer(browser_texts::kScriptDialogTitle, "Escape");
+  Answer(verbolo::gtk::browser_texts::kScriptDialogTitle, "Escape");
   EXPECT_TRUE(session.WaitForReport("prompt:null"));
 }
 
@@ -59,13 +59,13 @@ TEST_F(BrowserDialogsTest, LeavingAPageThatAsksWaitsForTheUser) {
   PaneSession session(x11, page);
   ASSERT_TRUE(session.Started());
   session.ClickPane();  // the click both counts as using the page and follows the link
-  Answer(browser_texts::kScriptDialogTitle, "Escape");  // stay
+  Answer(verbolo::gtk::browser_texts::kScriptDialogTitle, "Escape");  // stay
   session.ClickPane();
   // Asked again: the page is still there.
-  const auto asked_again = x11.FindWindow(browser_texts::kScriptDialogTitle, 20000);
+  const auto asked_again = x11.FindWindow(verbolo::gtk::browser_texts::kScriptDialogTitle, 20000);
   ASSERT_TRUE(asked_again) << "left the page although the user stayed";
   EXPECT_EQ(session.CountRequests(kNext), 0);
-  Answer(browser_texts::kScriptDialogTitle, "Return");  // leave
+  Answer(verbolo::gtk::browser_texts::kScriptDialogTitle, "Return");  // leave
   EXPECT_TRUE(session.WaitForRequests(kNext, 1));
 }
 
@@ -79,12 +79,12 @@ TEST_F(BrowserDialogsTest, SignInSendsTheCredentialsAndKeepsThemNowhere) {
   ASSERT_TRUE(session.Started());
   session.ClickPane();
   // Cancelled: the server's refusal is shown, nothing is sent.
-  Answer(browser_texts::kSignInTitle, "Escape");
+  Answer(verbolo::gtk::browser_texts::kSignInTitle, "Escape");
   session.ClickPane();
   x11.Key("alt+Left");
   session.ClickPane();
   {
-    const auto dialog = x11.FindWindow(browser_texts::kSignInTitle, 20000);
+    const auto dialog = x11.FindWindow(verbolo::gtk::browser_texts::kSignInTitle, 20000);
     ASSERT_TRUE(dialog);
     x11.Type("ann");
     x11.Key("Tab");
@@ -120,7 +120,7 @@ TEST_F(BrowserDialogsTest, AFileFieldOpensTheUploadDialogAndClosingItChoosesNoth
   PaneSession session(x11, page);
   ASSERT_TRUE(session.Started());
   session.ClickPane();
-  Answer(browser_texts::kUploadTitle, "Escape");
+  Answer(verbolo::gtk::browser_texts::kUploadTitle, "Escape");
   EXPECT_TRUE(session.WaitForReport("cancelled"));
   EXPECT_EQ(session.CountReports("file:1"), 0);
 }
@@ -138,7 +138,7 @@ TEST_F(BrowserDialogsTest, PermissionRequestsAreRefusedUnlessTheUserAllows) {
   session.ClickPane();
   ASSERT_TRUE(session.WaitForReport("show", SecurePageUri()));
   session.ClickPane();
-  Answer(browser_texts::kPermissionTitle, "Return");  // the default: refuse
+  Answer(verbolo::gtk::browser_texts::kPermissionTitle, "Return");  // the default: refuse
   EXPECT_TRUE(session.WaitForReport("notification:denied"));
   Web().ResetPage(SecurePageUri());
 }

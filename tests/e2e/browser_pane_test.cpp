@@ -104,7 +104,7 @@ TEST_F(BrowserPaneTest, FindAndPrintOpenTheirDialogsWithoutThePageSeeingTheKeys)
   session.ClickPane();
 
   x11.Key("ctrl+f");
-  const auto find = x11.FindWindow(browser_texts::kFindTitle, 10000);
+  const auto find = x11.FindWindow(verbolo::gtk::browser_texts::kFindTitle, 10000);
   ASSERT_TRUE(find) << "no find window";
   x11.Type("zebra");
   x11.Key("Escape");
@@ -265,7 +265,7 @@ std::optional<pid_t> FrontPaneWebProcess(ProgramUnderTest& program) {
     }
   }
   std::sort(web.begin(), web.end());
-  if (web.size() < kPaneTable.size()) return std::nullopt;
+  if (web.size() < verbolo::kPaneTable.size()) return std::nullopt;
   return web[1];
 }
 

@@ -188,9 +188,9 @@ TEST_F(NewWindowPlaceTest, TheWindowFitsThePageAreaAskedForOrHasTheDefaultSizeAn
   ASSERT_TRUE(area) << "the window manager left the panel in the work area";
   // What the skin puts around a window's content: its title bar, and a 4-pixel border on the
   // other three sides; and the least size it lets a window have.
-  const int title_bar = FindSkinEntry("TitleBarLeftImage")->image.height;
+  const int title_bar = verbolo::FindSkinEntry("TitleBarLeftImage")->image.height;
   const int frame_width = 2 * 4, frame_height = title_bar + 4;
-  const int least_width = FindSkinEntry("FormMinWidthInt")->value, least_height = 66;
+  const int least_width = verbolo::FindSkinEntry("FormMinWidthInt")->value, least_height = 66;
   const ScreenRect& a = *area;
   // The outer size wanted; the page area is that less the skin's frame.
   struct Case {
@@ -286,7 +286,7 @@ class DownloadTest : public BrowserWindowsTest {
   }
   std::optional<Window> SaveDialog(PaneSession& session) {
     session.ClickPane();
-    return x11.FindWindow(browser_texts::kSaveTitle, 20000);
+    return x11.FindWindow(verbolo::gtk::browser_texts::kSaveTitle, 20000);
   }
 
   TemporaryDirectory root_{"verbolo-download"};
@@ -303,7 +303,7 @@ TEST_F(DownloadTest, SavesUnderAPlainNameInTheDownloadFolderOrNotAtAllWhenCancel
   ASSERT_TRUE(dialog) << "no save dialog";
   x11.Key("Escape");
   ASSERT_TRUE(x11.WaitUntilGone(*dialog, 10000));
-  EXPECT_FALSE(x11.FindWindow(browser_texts::kDownloadFailedTitle, 1000))
+  EXPECT_FALSE(x11.FindWindow(verbolo::gtk::browser_texts::kDownloadFailedTitle, 1000))
       << "cancelling is not a failure";
 
   dialog = SaveDialog(session);
@@ -335,7 +335,7 @@ TEST_F(DownloadTest, AnExistingFileIsReplacedOnlyAfterTheUserAgrees) {
   auto dialog = SaveDialog(session);
   ASSERT_TRUE(dialog);
   x11.Key("Return");  // the file exists: the program asks before replacing it
-  auto question = x11.FindWindow(browser_texts::kReplaceTitle, 20000);
+  auto question = x11.FindWindow(verbolo::gtk::browser_texts::kReplaceTitle, 20000);
   ASSERT_TRUE(question) << "saved without asking";
   x11.Key("Escape");  // ... and the user says no: back in the save dialog
   ASSERT_TRUE(x11.WaitUntilGone(*question, 10000));
@@ -347,7 +347,7 @@ TEST_F(DownloadTest, AnExistingFileIsReplacedOnlyAfterTheUserAgrees) {
   dialog = SaveDialog(session);
   ASSERT_TRUE(dialog);
   x11.Key("Return");
-  question = x11.FindWindow(browser_texts::kReplaceTitle, 20000);
+  question = x11.FindWindow(verbolo::gtk::browser_texts::kReplaceTitle, 20000);
   ASSERT_TRUE(question);
   x11.Key("alt+r");  // Replace
   EXPECT_TRUE(WaitForContent(downloads_ + "/report.txt", "theirs"));
@@ -366,7 +366,7 @@ TEST_F(DownloadTest, ADownloadCutShortIsReported) {
   auto dialog = SaveDialog(session);
   ASSERT_TRUE(dialog);
   x11.Key("Return");
-  const auto failed = x11.FindWindow(browser_texts::kDownloadFailedTitle, 20000);
+  const auto failed = x11.FindWindow(verbolo::gtk::browser_texts::kDownloadFailedTitle, 20000);
   ASSERT_TRUE(failed) << "the failed download was not reported";
   x11.Key("Return");
   EXPECT_TRUE(x11.WaitUntilGone(*failed, 10000));

@@ -26,9 +26,9 @@ std::string Narrow(const std::u16string& text) { return std::string(text.begin()
 
 // The start address of the pane on the page at the given 1-based position in the tab row.
 std::string AddressOnPage(int position) {
-  const PageRow& page = kPageTable[position - 1];
-  for (const PaneRow& pane : kPaneTable) {
-    if (pane.pane == page.pane) return Narrow(PaneAddress(pane));
+  const verbolo::PageRow& page = verbolo::kPageTable[position - 1];
+  for (const verbolo::PaneRow& pane : verbolo::kPaneTable) {
+    if (pane.pane == page.pane) return Narrow(verbolo::PaneAddress(pane));
   }
   throw std::logic_error("No pane on page " + std::to_string(position));
 }
@@ -57,14 +57,14 @@ class ContextClickFilterTest : public testing::Test {
  protected:
   void SetUp() override {
     Web().Clear();
-    const auto window = x11_.FindWindow(std::string(kForm1Properties.Caption), 30000);
+    const auto window = x11_.FindWindow(std::string(verbolo::kForm1Properties.Caption), 30000);
     ASSERT_TRUE(window) << "no window; stderr: " << program_.Stderr();
     window_ = *window;
     // Every pane's page has loaded and runs its reporting script.
     ASSERT_TRUE(WaitForReports(
         [] {
-          for (const PaneRow& pane : kPaneTable) {
-            if (CountReports(Narrow(PaneAddress(pane)), "load") == 0) return false;
+          for (const verbolo::PaneRow& pane : verbolo::kPaneTable) {
+            if (CountReports(Narrow(verbolo::PaneAddress(pane)), "load") == 0) return false;
           }
           return true;
         },
@@ -83,7 +83,7 @@ class ContextClickFilterTest : public testing::Test {
   // focus is in a pane, which lies inside it), and waits until a left click there reaches that
   // page's pane. Left clicks are harmless on the reporting page.
   void ShowPage(int position) {
-    const int pages = static_cast<int>(kPageTable.size());
+    const int pages = static_cast<int>(verbolo::kPageTable.size());
     const int steps = (position - current_ + pages) % pages;
     for (int i = 0; i < steps; ++i) x11_.Key("ctrl+Tab");
     current_ = position;
@@ -189,7 +189,7 @@ TEST_F(ContextClickFilterTest, OtherPanesGetRightClicksAndTheEngineMenu) {
   x11_.Click(1, x, y);
   current_ = 2;
   // Every page with a pane but the first pane's, in the order of the tabs.
-  for (const PageRow& page : kPageTable) {
+  for (const verbolo::PageRow& page : verbolo::kPageTable) {
     if (page.pane.empty() || page.position == 1) continue;
     const int position = page.position;
     SCOPED_TRACE("page " + std::to_string(position));

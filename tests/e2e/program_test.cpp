@@ -45,7 +45,7 @@ class ProgramTest : public testing::Test {
       ADD_FAILURE() << "no window; stderr: " << program.Stderr();
       return 0;
     }
-    EXPECT_TRUE(Web().WaitUntil([] { return RequestCounts().size() >= kPaneTable.size(); },
+    EXPECT_TRUE(Web().WaitUntil([] { return RequestCounts().size() >= verbolo::kPaneTable.size(); },
                                 std::chrono::seconds(30)));
     return *window;
   }
@@ -84,13 +84,13 @@ TEST_F(ProgramTest, OpensItsWindowLoadsEveryPaneOnceAndSwitchesPagesWithoutReloa
   EXPECT_EQ(x11.TextProperty(window, "WM_NAME"), kCaption);
 
   std::map<std::string, int> once;
-  for (const PaneRow& row : kPaneTable) once[PaneAddressText(row)] = 1;
+  for (const verbolo::PaneRow& row : verbolo::kPaneTable) once[verbolo::PaneAddressText(row)] = 1;
   EXPECT_EQ(RequestCounts(), once);
 
   // Round the whole page row with the keyboard and back: nothing loads again.
   x11.Click(1, rect.x + 300, rect.y + 300);
-  for (std::size_t i = 0; i < kPageTable.size(); ++i) x11.Key("ctrl+Tab");
-  for (std::size_t i = 0; i < kPageTable.size(); ++i) x11.Key("ctrl+shift+Tab");
+  for (std::size_t i = 0; i < verbolo::kPageTable.size(); ++i) x11.Key("ctrl+Tab");
+  for (std::size_t i = 0; i < verbolo::kPageTable.size(); ++i) x11.Key("ctrl+shift+Tab");
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_EQ(RequestCounts(), once);
 
@@ -246,7 +246,7 @@ TEST_F(ProgramTest, WhenItsDisplayEndsItEndsItsWebProcessesAndExitsWithZero) {
         for (const PageReport& report : Web().Reports()) {
           if (report.kind == "load") loaded.insert(report.page);
         }
-        return loaded.size() >= kPaneTable.size();
+        return loaded.size() >= verbolo::kPaneTable.size();
       },
       std::chrono::seconds(60)))
       << "not every page loaded";

@@ -26,7 +26,7 @@ using verbolo::gtk::WidgetOf;
 
 // The place of the about page, TabSheet9, in the page row.
 const int kAboutPage = [] {
-  for (const PageRow& row : kPageTable) {
+  for (const verbolo::PageRow& row : verbolo::kPageTable) {
     if (row.page == "TabSheet9") return row.position - 1;
   }
   return -1;

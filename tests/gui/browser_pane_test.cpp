@@ -83,7 +83,7 @@ TEST_F(BrowserPaneGuiTest, ContextMenuOffersHistoryReloadAndCopyButNoInspector) 
 
 TEST_F(BrowserPaneGuiTest, EveryViewSharesSettingsThatKeepPagesOffTheMachine) {
   MainWindowUnderTest form;
-  WebKitSettings* shared = BrowserEngine::Instance().Settings();
+  WebKitSettings* shared = verbolo::gtk::BrowserEngine::Instance().Settings();
   for (int i = 1; i <= 8; ++i) {
     WebKitWebView* view = verbolo::gtk::ViewOf(form->Pane("WebBrowser" + std::to_string(i)));
     EXPECT_EQ(webkit_web_view_get_settings(view), shared) << i;
@@ -92,7 +92,7 @@ TEST_F(BrowserPaneGuiTest, EveryViewSharesSettingsThatKeepPagesOffTheMachine) {
   EXPECT_FALSE(webkit_settings_get_allow_file_access_from_file_urls(shared));
   EXPECT_FALSE(webkit_settings_get_allow_universal_access_from_file_urls(shared));
   EXPECT_FALSE(webkit_settings_get_javascript_can_open_windows_automatically(shared));
-  EXPECT_EQ(BrowserEngine::Instance().SandboxEnabled(), geteuid() != 0);
+  EXPECT_EQ(verbolo::gtk::BrowserEngine::Instance().SandboxEnabled(), geteuid() != 0);
 }
 
 TEST_F(BrowserPaneGuiTest, AnEndedWebProcessLeavesANoticeInItsPaneOnly) {
@@ -113,12 +113,13 @@ TEST_F(BrowserPaneGuiTest, AnEndedWebProcessLeavesANoticeInItsPaneOnly) {
   ASSERT_TRUE(PumpUntil(
       [&] {
         const char* title = webkit_web_view_get_title(front);
-        return Loaded(front) && title && std::string(title) == browser_texts::kStoppedTitle;
+        return Loaded(front) && title &&
+               std::string(title) == verbolo::gtk::browser_texts::kStoppedTitle;
       },
       20000))
       << "no notice in the stopped pane";
   EXPECT_STREQ(webkit_web_view_get_uri(front), kFrontPane) << "the notice keeps the address";
-  EXPECT_STRNE(webkit_web_view_get_title(other), browser_texts::kStoppedTitle);
+  EXPECT_STRNE(webkit_web_view_get_title(other), verbolo::gtk::browser_texts::kStoppedTitle);
   PumpFor(300);
   EXPECT_EQ(requests_for(kFrontPane), 1) << "the stopped page loaded again by itself";
 
@@ -153,7 +154,7 @@ TEST_F(BrowserPaneGuiTest, TheFileChosenInTheUploadDialogReachesThePagesField) {
       },
       20000))
       << "no upload dialog";
-  EXPECT_EQ(chooser->get_title(), browser_texts::kUploadTitle);
+  EXPECT_EQ(chooser->get_title(), verbolo::gtk::browser_texts::kUploadTitle);
   EXPECT_FALSE(chooser->get_select_multiple());
   chooser->select_filename(path);
   ASSERT_TRUE(PumpUntil([&] { return chooser->get_filename() == path; }, 10000));

@@ -26,9 +26,9 @@ namespace {
 using namespace message_numbers;
 
 std::string AddressOf(std::string_view pane) {
-  for (const PaneRow& row : kPaneTable) {
+  for (const verbolo::PaneRow& row : verbolo::kPaneTable) {
     if (row.pane == pane) {
-      const std::u16string address = PaneAddress(row);
+      const std::u16string address = verbolo::PaneAddress(row);
       return std::string(address.begin(), address.end());
     }
   }
@@ -80,7 +80,7 @@ bool MenuOpen() {
 
 bool ErrorBoxOpen() {
   for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    if (dynamic_cast<MessageBoxDialog*>(window) && window->get_visible()) return true;
+    if (dynamic_cast<verbolo::gtk::MessageBoxDialog*>(window) && window->get_visible()) return true;
   }
   return false;
 }
@@ -91,7 +91,7 @@ class ContextClickFilterTest : public testing::Test {
     StartApplication();
     Web().Clear();
   }
-  void TearDown() override { InstallBrowserControlFaultsForTesting({}); }
+  void TearDown() override { verbolo::InstallBrowserControlFaultsForTesting({}); }
 
   // Shows the window and waits until the page of the given pane has loaded.
   static void ShowAndWaitForPage(MainWindowUnderTest& form, const std::string& address) {
@@ -194,7 +194,7 @@ TEST_F(ContextClickFilterTest, RightClickOnPage2BeforePage1WasShownPassesAndHide
 
 struct FailureCase {
   const char* name;
-  std::optional<WindowFailure> window;
+  std::optional<verbolo::WindowFailure> window;
   std::optional<HRESULT> set_up;
   const char* report;
 };
@@ -206,9 +206,9 @@ TEST_P(PaneWindowFailureTest, DropsTheMessageReportsAndTheNextRightButtonMessage
   const FailureCase& failure = GetParam();
   bool failing = true;
   int tries = 0;  // attempts to give the first pane its window (or to set its control up)
-  BrowserControlFaults faults;
+  verbolo::BrowserControlFaults faults;
   if (failure.window) {
-    faults.window = [&](std::string_view pane) -> std::optional<WindowFailure> {
+    faults.window = [&](std::string_view pane) -> std::optional<verbolo::WindowFailure> {
       if (pane != "WebBrowser1") return std::nullopt;
       ++tries;
       return failing ? failure.window : std::nullopt;
@@ -220,7 +220,7 @@ TEST_P(PaneWindowFailureTest, DropsTheMessageReportsAndTheNextRightButtonMessage
       return failing ? failure.set_up : std::nullopt;
     };
   }
-  InstallBrowserControlFaultsForTesting(faults);
+  verbolo::InstallBrowserControlFaultsForTesting(faults);
   ErrorBoxWatcher watcher;
   MainWindowUnderTest form;
   const std::string second = AddressOf("WebBrowser2");
@@ -229,7 +229,7 @@ TEST_P(PaneWindowFailureTest, DropsTheMessageReportsAndTheNextRightButtonMessage
     // page here, so that it can report what reaches it.
     ASSERT_EQ(watcher.Seen().size(), 1u);
     EXPECT_EQ(watcher.Seen()[0].text, failure.report);
-    form->WebBrowser2->Navigate(PaneAddress(kPaneTable[1]));
+    form->WebBrowser2->Navigate(verbolo::PaneAddress(verbolo::kPaneTable[1]));
   }
   ShowAndWaitForPage(form, second);
   const std::size_t reports = watcher.Seen().size();
@@ -271,11 +271,11 @@ TEST_P(PaneWindowFailureTest, DropsTheMessageReportsAndTheNextRightButtonMessage
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, PaneWindowFailureTest,
-    testing::Values(FailureCase{"ActivationFails", WindowFailure::ActivationFails, std::nullopt,
-                                "OLE control activation failed."},
-                    FailureCase{"NoWindow", WindowFailure::NoWindow, std::nullopt,
+    testing::Values(FailureCase{"ActivationFails", verbolo::WindowFailure::ActivationFails,
+                                std::nullopt, "OLE control activation failed."},
+                    FailureCase{"NoWindow", verbolo::WindowFailure::NoWindow, std::nullopt,
                                 "Could not obtain OLE control window handle."},
-                    FailureCase{"SetUpFails", std::nullopt, result_codes::E_ACCESSDENIED,
+                    FailureCase{"SetUpFails", std::nullopt, verbolo::result_codes::E_ACCESSDENIED,
                                 "Access is denied."}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 

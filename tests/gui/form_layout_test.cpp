@@ -36,18 +36,19 @@ class FormLayoutTest : public testing::Test {
  protected:
   void SetUp() override { StartApplication(); }
   void TearDown() override {
-    InstallBrowserControlFaultsForTesting({});
+    verbolo::InstallBrowserControlFaultsForTesting({});
     PumpFor(50);
   }
 };
 
 TEST_F(FormLayoutTest, OnePageRowAndItsPaneRowMoreMakeOnePageMoreThatOpensItsAddress) {
   // One page row and one pane row more, under names no shipped row has.
-  std::vector<PageRow> pages(kPageTable.begin(), kPageTable.end());
+  std::vector<verbolo::PageRow> pages(verbolo::kPageTable.begin(), verbolo::kPageTable.end());
   const int count = static_cast<int>(pages.size()) + 1;
   pages.push_back({count, "TestSheet", "测试页", "TestBrowser"});
-  std::vector<PaneRow> panes(kPaneTable.begin(), kPaneTable.end());
-  panes.push_back({static_cast<int>(panes.size()) + 1, "TestBrowser", Site::Product, "/test"});
+  std::vector<verbolo::PaneRow> panes(verbolo::kPaneTable.begin(), verbolo::kPaneTable.end());
+  panes.push_back(
+      {static_cast<int>(panes.size()) + 1, "TestBrowser", verbolo::Site::Product, "/test"});
 
   TTabSheet* page_member = nullptr;
   int created = 0;
@@ -56,14 +57,14 @@ TEST_F(FormLayoutTest, OnePageRowAndItsPaneRowMoreMakeOnePageMoreThatOpensItsAdd
       .NotifyHandler("FormCreate", [&](TObject*) { ++created; })
       .MessageHandler("ApplicationEvents1Message", [](tagMSG&, bool&) {});
   auto form = std::make_unique<LoadedForm>(
-      verbolo::MainWindowLayout(pages, kActivePage, kAboutPageTable), bindings);
+      verbolo::MainWindowLayout(pages, verbolo::kActivePage, verbolo::kAboutPageTable), bindings);
 
   auto* page_control = dynamic_cast<TPageControl*>(form->FindComponent("PageControl1"));
   ASSERT_NE(page_control, nullptr);
   ASSERT_EQ(page_control->PageCount(), count);
   Gtk::Notebook& tabs = WidgetOf(*page_control);
   ASSERT_EQ(tabs.get_n_pages(), count);
-  for (const PageRow& row : pages) {
+  for (const verbolo::PageRow& row : pages) {
     Gtk::Widget* page = tabs.get_nth_page(row.position - 1);
     EXPECT_EQ(page->get_name(), std::string(row.page));
     EXPECT_EQ(tabs.get_tab_label_text(*page), std::string(row.caption));
@@ -74,7 +75,7 @@ TEST_F(FormLayoutTest, OnePageRowAndItsPaneRowMoreMakeOnePageMoreThatOpensItsAdd
   ASSERT_NE(pane, nullptr);
   EXPECT_EQ(pane->Parent(), page_member);
   EXPECT_EQ(WidgetOf(*pane).get_parent(), &WidgetOf(*page_member));
-  EXPECT_EQ(page_control->ActivePage(), form->FindComponent(kActivePage));
+  EXPECT_EQ(page_control->ActivePage(), form->FindComponent(verbolo::kActivePage));
   // The about page keeps its controls; the new page does not take them.
   auto* box = dynamic_cast<TGroupBox*>(form->FindComponent("GroupBox1"));
   ASSERT_NE(box, nullptr);
@@ -84,12 +85,12 @@ TEST_F(FormLayoutTest, OnePageRowAndItsPaneRowMoreMakeOnePageMoreThatOpensItsAdd
   EXPECT_EQ(created, 1) << "OnCreate is the handler the layout names";
 
   std::vector<std::pair<std::string, std::string>> asked;
-  BrowserControlFaults observer;
+  verbolo::BrowserControlFaults observer;
   observer.navigate = [&](std::string_view name, std::string_view url) {
     asked.emplace_back(name, url);
-    return std::optional<NavigateFailure>();
+    return std::optional<verbolo::NavigateFailure>();
   };
-  InstallBrowserControlFaultsForTesting(observer);
+  verbolo::InstallBrowserControlFaultsForTesting(observer);
   verbolo::OpenStartAddresses(panes, [&](std::string_view name) -> TWebBrowser& {
     return dynamic_cast<TWebBrowser&>(*form->FindComponent(name));
   });

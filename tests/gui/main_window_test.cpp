@@ -24,7 +24,8 @@ using verbolo::gtk::WidgetOf;
 
 std::vector<std::string> PaneAddresses() {
   std::vector<std::string> uris;
-  for (const PaneRow& row : kPaneTable) uris.push_back(PaneAddressText(row));
+  for (const verbolo::PaneRow& row : verbolo::kPaneTable)
+    uris.push_back(verbolo::PaneAddressText(row));
   return uris;
 }
 
@@ -34,7 +35,7 @@ class MainWindowTest : public testing::Test {
     StartApplication();
     web().Clear();
   }
-  void TearDown() override { InstallBrowserControlFaultsForTesting({}); }
+  void TearDown() override { verbolo::InstallBrowserControlFaultsForTesting({}); }
   static LoopbackWebServer& web() { return TestEnvironment::Get().Web(); }
 
   static std::map<std::string, int> RequestCounts() {
@@ -42,7 +43,7 @@ class MainWindowTest : public testing::Test {
     for (const std::string& uri : web().RequestedUris()) ++counts[uri];
     return counts;
   }
-  static bool AllPanesRequested() { return RequestCounts().size() >= kPaneTable.size(); }
+  static bool AllPanesRequested() { return RequestCounts().size() >= verbolo::kPaneTable.size(); }
 
   X11Client x11{TestEnvironment::Get().Display()};
 };
@@ -62,12 +63,12 @@ TEST_F(MainWindowTest, LayoutHoldsThePagesPanesAndComponentsInOrder) {
   EXPECT_EQ(height, 576);
 
   // The page control fills the window's client area (inside the skin's frame).
-  SkinnedWindow* skin = form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
+  verbolo::gtk::SkinnedWindow* skin = form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
   ASSERT_NE(skin, nullptr);
   ASSERT_EQ(form.Tabs().get_parent(), &skin->ClientArea());
-  ASSERT_EQ(form.Tabs().get_n_pages(), static_cast<int>(kPageTable.size()));
-  ASSERT_EQ(form->PageControl1->PageCount(), static_cast<int>(kPageTable.size()));
-  for (const PageRow& row : kPageTable) {
+  ASSERT_EQ(form.Tabs().get_n_pages(), static_cast<int>(verbolo::kPageTable.size()));
+  ASSERT_EQ(form->PageControl1->PageCount(), static_cast<int>(verbolo::kPageTable.size()));
+  for (const verbolo::PageRow& row : verbolo::kPageTable) {
     Gtk::Widget* page = form.Tabs().get_nth_page(row.position - 1);
     EXPECT_EQ(page, &WidgetOf(form->Page(row.page)));
     EXPECT_EQ(form->PageControl1->Pages(row.position - 1), &form->Page(row.page));
@@ -159,17 +160,17 @@ TEST_F(MainWindowTest, CreationAsksEveryPaneOnceInPaneOrderBeforeTheWindowShows)
     bool window_visible;
   };
   std::vector<Asked> asked;
-  BrowserControlFaults observer;
+  verbolo::BrowserControlFaults observer;
   observer.navigate = [&](std::string_view pane, std::string_view url) {
     asked.push_back({std::string(pane), std::string(url), Form1 && WidgetOf(*Form1).get_visible()});
-    return std::optional<NavigateFailure>();
+    return std::optional<verbolo::NavigateFailure>();
   };
-  InstallBrowserControlFaultsForTesting(observer);
+  verbolo::InstallBrowserControlFaultsForTesting(observer);
 
   MainWindowUnderTest form;
-  ASSERT_EQ(asked.size(), kPaneTable.size());
-  for (std::size_t i = 0; i < kPaneTable.size(); ++i) {
-    EXPECT_EQ(asked[i].pane, kPaneTable[i].pane);
+  ASSERT_EQ(asked.size(), verbolo::kPaneTable.size());
+  for (std::size_t i = 0; i < verbolo::kPaneTable.size(); ++i) {
+    EXPECT_EQ(asked[i].pane, verbolo::kPaneTable[i].pane);
     EXPECT_EQ(asked[i].url, PaneAddresses()[i]);
     EXPECT_FALSE(asked[i].window_visible);
   }
@@ -188,12 +189,12 @@ TEST_F(MainWindowTest, CreationAsksEveryPaneOnceInPaneOrderBeforeTheWindowShows)
     for (const PageReport& r : web().Reports()) {
       if (r.kind == "load") pages.insert(r.page);
     }
-    return pages.size() >= kPaneTable.size();
+    return pages.size() >= verbolo::kPaneTable.size();
   };
   EXPECT_TRUE(PumpUntil(loaded, 30000)) << "every pane's page loads, in front or not";
 
   // Showing each page, and coming back, loads nothing again.
-  for (int page = 0; page < static_cast<int>(kPageTable.size()); ++page) {
+  for (int page = 0; page < static_cast<int>(verbolo::kPageTable.size()); ++page) {
     form.Tabs().set_current_page(page);
     PumpFor(150);
   }
@@ -226,7 +227,7 @@ TEST_F(MainWindowTest, TabsSwitchOnClickAndCtrlTabWrapsAround) {
   EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == 0; }, 3000))
       << "clicking the first tab shows page 1";
 
-  const int last = static_cast<int>(kPageTable.size()) - 1;
+  const int last = static_cast<int>(verbolo::kPageTable.size()) - 1;
   form.Tabs().grab_focus();
   form.Tabs().set_current_page(last);
   PumpFor(100);
@@ -255,7 +256,8 @@ TEST_F(MainWindowTest, PageControlAndPanesKeepFillingTheWindowWhenResized) {
     EXPECT_TRUE(PumpUntil(filled, 5000)) << width << "x" << height;
     PumpFor(100);
     Gtk::Widget& page = *form.Tabs().get_nth_page(form.Tabs().get_current_page());
-    Gtk::Widget& pane = WidgetOf(form->Pane(kPageTable[form.Tabs().get_current_page()].pane));
+    Gtk::Widget& pane =
+        WidgetOf(form->Pane(verbolo::kPageTable[form.Tabs().get_current_page()].pane));
     EXPECT_EQ(pane.get_allocated_width(), page.get_allocated_width());
     EXPECT_EQ(pane.get_allocated_height(), page.get_allocated_height());
     EXPECT_GT(page.get_allocated_height(), height / 2);

@@ -27,9 +27,9 @@ namespace {
 
 constexpr char kCaption[] = "Verbolo英语聊天室 3.0 Beta 2";
 
-MessageBoxDialog* OpenBox() {
+verbolo::gtk::MessageBoxDialog* OpenBox() {
   for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    auto* box = dynamic_cast<MessageBoxDialog*>(window);
+    auto* box = dynamic_cast<verbolo::gtk::MessageBoxDialog*>(window);
     if (box && box->get_mapped()) return box;
   }
   return nullptr;
@@ -37,7 +37,7 @@ MessageBoxDialog* OpenBox() {
 
 Window XidOf(Gtk::Window& window) { return GDK_WINDOW_XID(window.get_window()->gobj()); }
 
-Gtk::Button* OnlyButton(MessageBoxDialog& box) {
+Gtk::Button* OnlyButton(verbolo::gtk::MessageBoxDialog& box) {
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
   const std::vector<Gtk::Widget*> children = box.get_action_area()->get_children();
   G_GNUC_END_IGNORE_DEPRECATIONS
@@ -110,7 +110,7 @@ struct SeenBox {
   bool owner_disabled = false;
 };
 
-SeenBox Read(X11Client& x11, MessageBoxDialog& box, Gtk::Window* owner) {
+SeenBox Read(X11Client& x11, verbolo::gtk::MessageBoxDialog& box, Gtk::Window* owner) {
   SeenBox seen;
   seen.text = box.Text();
   seen.icon = box.Icon().property_icon_name().get_value();
@@ -164,7 +164,7 @@ class MessageBoxTest : public testing::Test {
     int same_in_a_row = 0;
     // Settled: shown, and in the same place, frame and all, a few looks running.
     auto settled = [&] {
-      MessageBoxDialog* box = OpenBox();
+      verbolo::gtk::MessageBoxDialog* box = OpenBox();
       if (!box || box->TextLabel().get_allocated_width() <= 1) return false;
       if (!x11.Viewable(XidOf(*box))) return false;
       const ScreenRect now = WithFrame(x11, XidOf(*box));
@@ -181,7 +181,7 @@ class MessageBoxTest : public testing::Test {
       return true;
     };
     ModalScript script({settled, read_and_answer}, 15000);
-    ShowModalErrorBox(kCaption, text);
+    verbolo::ShowModalErrorBox(kCaption, text);
     EXPECT_FALSE(script.TimedOut()) << "stopped at step " << script.StepsDone();
     return seen;
   }
@@ -225,9 +225,9 @@ const TextCase kTextCases[] = {
 
 TEST_F(MessageBoxTest, TheTextIsPlainBesideTheIconAndTheBoxFollowsItsWidth) {
   ShowOwnerAt(40, 60);
-  const int ppi = DisplayPixelsPerInch(Gdk::Screen::get_default());
-  const int widest = WidestMessageBox({0, 0, Screen().width, Screen().height});
-  const int button_width = ScaledToDisplay(kMessageBoxMeasures.button_width, ppi);
+  const int ppi = verbolo::gtk::DisplayPixelsPerInch(Gdk::Screen::get_default());
+  const int widest = verbolo::WidestMessageBox({0, 0, Screen().width, Screen().height});
+  const int button_width = verbolo::ScaledToDisplay(verbolo::kMessageBoxMeasures.button_width, ppi);
   std::vector<SeenBox> boxes;
   for (const TextCase& c : kTextCases) {
     SCOPED_TRACE(c.name);
@@ -349,7 +349,7 @@ TEST_P(MessageBoxClosingTest, TheBoxClosesAndTheWindowGetsItsFocusBack) {
   ASSERT_TRUE(PumpUntil([&] { return focused.has_focus(); }, 3000));
   bool disabled_while_up = false, took_keyboard = false;
   auto box_has_keyboard = [] {
-    MessageBoxDialog* box = OpenBox();
+    verbolo::gtk::MessageBoxDialog* box = OpenBox();
     return box && box->is_active();
   };
   auto close_it = [&] {
@@ -358,12 +358,12 @@ TEST_P(MessageBoxClosingTest, TheBoxClosesAndTheWindowGetsItsFocusBack) {
     if (c.key) {
       x11.Key(c.key);
     } else {
-      CloseAllErrorBoxes();
+      verbolo::CloseAllErrorBoxes();
     }
     return true;
   };
   ModalScript script({box_has_keyboard, close_it}, 15000);
-  ShowModalErrorBox(kCaption, "Closing.");
+  verbolo::ShowModalErrorBox(kCaption, "Closing.");
   EXPECT_FALSE(script.TimedOut()) << "stopped at step " << script.StepsDone();
   EXPECT_TRUE(took_keyboard) << "the box had the keyboard";
   EXPECT_TRUE(disabled_while_up);

@@ -28,7 +28,7 @@ TEST(RenderingPolicyOnXvfb, TheEnginePaintsThePanesWithoutCompositing) {
     unsetenv(name);
   }
   StartApplication();
-  const BrowserEngine& engine = BrowserEngine::Instance();
+  const verbolo::gtk::BrowserEngine& engine = verbolo::gtk::BrowserEngine::Instance();
   EXPECT_EQ(engine.Rendering().policy, AccelerationPolicy::kNever);
   EXPECT_FALSE(engine.Rendering().Composited());
   EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(engine.Settings()),

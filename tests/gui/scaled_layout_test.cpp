@@ -15,7 +15,7 @@ namespace {
 // Height of "0" in a font of the given pixel size, measured independently of the form.
 int DigitZeroHeight(Gtk::Widget& widget, int font_pixels) {
   Glib::RefPtr<Pango::Layout> layout = widget.create_pango_layout("0");
-  Pango::FontDescription font(std::string(kForm1Properties.FontName) + ", sans-serif");
+  Pango::FontDescription font(std::string(verbolo::kForm1Properties.FontName) + ", sans-serif");
   font.set_absolute_size(font_pixels * PANGO_SCALE);
   layout->set_font_description(font);
   int width = 0, height = 0;
@@ -45,18 +45,20 @@ TEST(ScaledLayout, PositionsScaleByTheMeasuredFontAndTheWindowKeepsItsSize) {
       {form->Label9, "Label9"},           {form->Label10, "Label10"}};
   for (const auto& [control, name] : elements) {
     Gtk::Widget* widget = &verbolo::gtk::WidgetOf(*control);
-    const AboutElement& element = AboutElementNamed(name);
+    const verbolo::AboutElement& element = verbolo::AboutElementNamed(name);
     auto* parent = dynamic_cast<Gtk::Fixed*>(widget->get_parent());
     ASSERT_NE(parent, nullptr) << name;
-    EXPECT_EQ(parent->child_property_x(*widget).get_value(), MulDiv(element.left, measured, 13))
+    EXPECT_EQ(parent->child_property_x(*widget).get_value(),
+              verbolo::MulDiv(element.left, measured, 13))
         << name;
-    EXPECT_EQ(parent->child_property_y(*widget).get_value(), MulDiv(element.top, measured, 13))
+    EXPECT_EQ(parent->child_property_y(*widget).get_value(),
+              verbolo::MulDiv(element.top, measured, 13))
         << name;
-    if (element.kind == AboutElementClass::GroupBox) {
+    if (element.kind == verbolo::AboutElementClass::GroupBox) {
       int width = 0, height = 0;
       widget->get_size_request(width, height);
-      EXPECT_EQ(width, MulDiv(element.width, measured, 13)) << name;
-      EXPECT_EQ(height, MulDiv(element.height, measured, 13)) << name;
+      EXPECT_EQ(width, verbolo::MulDiv(element.width, measured, 13)) << name;
+      EXPECT_EQ(height, verbolo::MulDiv(element.height, measured, 13)) << name;
     }
   }
 

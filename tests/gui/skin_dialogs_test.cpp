@@ -33,9 +33,9 @@ using verbolo::gtk::WidgetOf;
 
 constexpr Pixel kFormBackground{0xF1, 0xF1, 0xF1};
 
-MessageBoxDialog* OpenMessageBox(const std::string& title) {
+verbolo::gtk::MessageBoxDialog* OpenMessageBox(const std::string& title) {
   for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    auto* box = dynamic_cast<MessageBoxDialog*>(window);
+    auto* box = dynamic_cast<verbolo::gtk::MessageBoxDialog*>(window);
     if (box && box->get_mapped() && box->get_title() == title) return box;
   }
   return nullptr;
@@ -52,7 +52,8 @@ Gtk::Button* FirstActionButton(Gtk::Dialog& dialog) {
 
 // The push button's frame shows ButtonImage's cell: the kept 4-pixel rim 1:1 at the corners and
 // the top and bottom edges stretched between them (the caption stays in the middle).
-bool ButtonShowsCell(X11Client& x11, Gtk::Button& button, const SkinImage& cell, std::string* why) {
+bool ButtonShowsCell(X11Client& x11, Gtk::Button& button, const verbolo::SkinImage& cell,
+                     std::string* why) {
   const int w = button.get_allocated_width(), h = button.get_allocated_height();
   const auto [bx, by] = ScreenOrigin(button);
   const ScreenArea screen(x11, bx, by, w, h);
@@ -99,21 +100,21 @@ class SkinDialogsTest : public testing::Test {
 
   // Checks a dialog wearing the skin: title bar with only a close button, no icon, the ground.
   void ExpectSkinnedDialog(Gtk::Window& dialog) {
-    SkinnedWindow* skin = engine_peer().SkinOf(dialog);
+    verbolo::gtk::SkinnedWindow* skin = engine_peer().SkinOf(dialog);
     ASSERT_NE(skin, nullptr);
     EXPECT_FALSE(dialog.get_decorated());
-    TSkinTitleBar& bar = skin->TitleBar();
+    verbolo::gtk::SkinTitleBar& bar = skin->TitleBar();
     EXPECT_EQ(bar.get_allocated_height(), 23);
     EXPECT_FALSE(bar.ShowsIcon());
     EXPECT_EQ(bar.CaptionLeft(), 5);
-    EXPECT_TRUE(bar.ButtonRect(TitleButton::Close));
-    EXPECT_FALSE(bar.ButtonRect(TitleButton::Minimize));
-    EXPECT_FALSE(bar.ButtonRect(TitleButton::Maximize));
+    EXPECT_TRUE(bar.ButtonRect(verbolo::skin::TitleButton::Close));
+    EXPECT_FALSE(bar.ButtonRect(verbolo::skin::TitleButton::Minimize));
+    EXPECT_FALSE(bar.ButtonRect(verbolo::skin::TitleButton::Maximize));
     const auto [x, y] = ScreenOrigin(dialog);
     const int h = dialog.get_allocated_height();
     EXPECT_EQ(x11.PixelAt(x + 2, y + h / 2), kFormBackground) << "band";
     EXPECT_EQ(x11.PixelAt(x + 6, y + 30), kFormBackground) << "ground";
-    const Gdk::Rectangle close = *bar.ButtonRect(TitleButton::Close);
+    const Gdk::Rectangle close = *bar.ButtonRect(verbolo::skin::TitleButton::Close);
     EXPECT_EQ(close.get_x() + close.get_width(), bar.get_allocated_width() - 5);
   }
 
@@ -123,9 +124,9 @@ class SkinDialogsTest : public testing::Test {
 
 TEST_F(SkinDialogsTest, DefaultErrorReportIsSkinnedAndItsCloseButtonGivesCancel) {
   const std::string title = Application->Title();
-  const SkinImage& buttons = engine_peer().Look().Data().Image("ButtonImage");
-  const SkinImage normal = buttons.Cell(1), hot = buttons.Cell(2);
-  MessageBoxDialog* box = nullptr;
+  const verbolo::SkinImage& buttons = engine_peer().Look().Data().Image("ButtonImage");
+  const verbolo::SkinImage normal = buttons.Cell(1), hot = buttons.Cell(2);
+  verbolo::gtk::MessageBoxDialog* box = nullptr;
   Gtk::Button* ok = nullptr;
   std::vector<int> responses;
   std::string why;
@@ -152,8 +153,8 @@ TEST_F(SkinDialogsTest, DefaultErrorReportIsSkinnedAndItsCloseButtonGivesCancel)
           },
           [&] { return ButtonShowsCell(x11, *ok, hot, &why); },
           [&] {
-            TSkinTitleBar& bar = engine_peer().SkinOf(*box)->TitleBar();
-            const Gdk::Rectangle r = *bar.ButtonRect(TitleButton::Close);
+            verbolo::gtk::SkinTitleBar& bar = engine_peer().SkinOf(*box)->TitleBar();
+            const Gdk::Rectangle r = *bar.ButtonRect(verbolo::skin::TitleButton::Close);
             const auto [x, y] = ScreenOrigin(bar);
             x11.Click(1, x + r.get_x() + 8, y + r.get_y() + 8);
             return true;
@@ -176,9 +177,11 @@ TEST_F(SkinDialogsTest, APagesAlertArrivesInASkinnedDialog) {
       "http://www.verbolo.com/verbolo/",
       PageSpec{.body = "<html><body><script>alert('来自网页');</script></body></html>"});
   form()->WebBrowser2->Navigate(u"http://www.verbolo.com/verbolo/");
-  MessageBoxDialog* alert = nullptr;
+  verbolo::gtk::MessageBoxDialog* alert = nullptr;
   ASSERT_TRUE(PumpUntil(
-      [&] { return (alert = OpenMessageBox(browser_texts::kScriptDialogTitle)) != nullptr; },
+      [&] {
+        return (alert = OpenMessageBox(verbolo::gtk::browser_texts::kScriptDialogTitle)) != nullptr;
+      },
       30000));
   EXPECT_EQ(alert->Text(), "来自网页");
   const auto [x, y] = ScreenOrigin(*alert);
@@ -187,10 +190,12 @@ TEST_F(SkinDialogsTest, APagesAlertArrivesInASkinnedDialog) {
   Gtk::Button* ok = FirstActionButton(*alert);
   ASSERT_NE(ok, nullptr);
   // A message box like the error report: its icon, and a push button of the standard size.
-  EXPECT_EQ(alert->IconKind(), MessageBoxIcon::Warning);
-  const int ppi = DisplayPixelsPerInch(alert->get_screen());
-  EXPECT_EQ(ok->get_allocated_width(), ScaledToDisplay(kMessageBoxMeasures.button_width, ppi));
-  EXPECT_EQ(ok->get_allocated_height(), ScaledToDisplay(kMessageBoxMeasures.button_height, ppi));
+  EXPECT_EQ(alert->IconKind(), verbolo::gtk::MessageBoxIcon::Warning);
+  const int ppi = verbolo::gtk::DisplayPixelsPerInch(alert->get_screen());
+  EXPECT_EQ(ok->get_allocated_width(),
+            verbolo::ScaledToDisplay(verbolo::kMessageBoxMeasures.button_width, ppi));
+  EXPECT_EQ(ok->get_allocated_height(),
+            verbolo::ScaledToDisplay(verbolo::kMessageBoxMeasures.button_height, ppi));
   std::string why;
   EXPECT_TRUE(PumpUntil(
       [&] {
@@ -199,11 +204,12 @@ TEST_F(SkinDialogsTest, APagesAlertArrivesInASkinnedDialog) {
       },
       3000))
       << why;
-  TSkinTitleBar& bar = engine_peer().SkinOf(*alert)->TitleBar();
-  const Gdk::Rectangle r = *bar.ButtonRect(TitleButton::Close);
+  verbolo::gtk::SkinTitleBar& bar = engine_peer().SkinOf(*alert)->TitleBar();
+  const Gdk::Rectangle r = *bar.ButtonRect(verbolo::skin::TitleButton::Close);
   const auto [bx, by] = ScreenOrigin(bar);
   x11.Click(1, bx + r.get_x() + 8, by + r.get_y() + 8);
-  EXPECT_TRUE(PumpUntil([&] { return !OpenMessageBox(browser_texts::kScriptDialogTitle); }, 5000));
+  EXPECT_TRUE(PumpUntil(
+      [&] { return !OpenMessageBox(verbolo::gtk::browser_texts::kScriptDialogTitle); }, 5000));
 }
 
 TEST_F(SkinDialogsTest, AWindowTaggedWithDisabledTagKeepsItsOrdinaryLook) {
@@ -221,7 +227,7 @@ TEST_F(SkinDialogsTest, AWindowTaggedWithDisabledTagKeepsItsOrdinaryLook) {
         window = std::make_unique<Gtk::Window>();
       }
       window->set_default_size(300, 200);
-      if (c.tag) SetWidgetTag(GTK_WIDGET(window->gobj()), c.tag);
+      if (c.tag) verbolo::gtk::SetWidgetTag(GTK_WIDGET(window->gobj()), c.tag);
       window->show();
       ASSERT_TRUE(PumpUntil([&] { return window->get_mapped(); }, 3000));
       EXPECT_EQ(engine_peer().SkinOf(*window) != nullptr, c.skinned)
@@ -245,7 +251,7 @@ TEST_F(SkinDialogsTest, KeysAnswerASkinnedDialogAsTheyAnswerAnOrdinaryOne) {
       SCOPED_TRACE(std::string(c.keys) + (tag ? ", unskinned" : ", skinned"));
       Gtk::MessageDialog dialog(main_window(), "Go on?", false, Gtk::MESSAGE_QUESTION,
                                 Gtk::BUTTONS_OK_CANCEL, true);
-      if (tag) SetWidgetTag(GTK_WIDGET(dialog.gobj()), tag);
+      if (tag) verbolo::gtk::SetWidgetTag(GTK_WIDGET(dialog.gobj()), tag);
       dialog.set_default_response(Gtk::RESPONSE_OK);
       int response = 0;
       dialog.signal_response().connect([&](int r) { response = r; });
@@ -272,7 +278,7 @@ TEST_F(SkinDialogsTest, AltSpaceOpensTheWindowMenuOfASkinnedDialogWhoseCloseGive
   ASSERT_NE(engine_peer().SkinOf(dialog), nullptr);
   dialog.present();
   ASSERT_TRUE(PumpUntil([&] { return dialog.is_active(); }, 3000));
-  TSkinWindowMenu& menu = engine_peer().WindowMenu();
+  verbolo::gtk::SkinWindowMenu& menu = engine_peer().WindowMenu();
   x11.Key("alt+space");
   ASSERT_TRUE(PumpUntil([&] { return menu.get_visible() && !x11.MappedPopups().empty(); }, 3000));
   EXPECT_EQ(menu.Target(), &dialog);
@@ -288,17 +294,19 @@ TEST_F(SkinDialogsTest, AltSpaceOpensTheWindowMenuOfASkinnedDialogWhoseCloseGive
 
 bool TabsSkinned(Gtk::Notebook& tabs) {
   for (int i = 0; i < tabs.get_n_pages(); ++i) {
-    if (!dynamic_cast<TSkinTab*>(tabs.get_tab_label(*tabs.get_nth_page(i)))) return false;
+    if (!dynamic_cast<verbolo::gtk::SkinTab*>(tabs.get_tab_label(*tabs.get_nth_page(i))))
+      return false;
   }
-  return tabs.get_style_context()->has_class(TabControlSkin::kStyleClass);
+  return tabs.get_style_context()->has_class(verbolo::gtk::TabControlSkin::kStyleClass);
 }
 
 bool TabsPlain(Gtk::Notebook& tabs) {
   for (int i = 0; i < tabs.get_n_pages(); ++i) {
     Gtk::Widget* label = tabs.get_tab_label(*tabs.get_nth_page(i));
-    if (!dynamic_cast<Gtk::Label*>(label) || dynamic_cast<TSkinTab*>(label)) return false;
+    if (!dynamic_cast<Gtk::Label*>(label) || dynamic_cast<verbolo::gtk::SkinTab*>(label))
+      return false;
   }
-  return !tabs.get_style_context()->has_class(TabControlSkin::kStyleClass);
+  return !tabs.get_style_context()->has_class(verbolo::gtk::TabControlSkin::kStyleClass);
 }
 
 TEST_F(SkinDialogsTest, SwitchingTheEngineOffGivesTheSystemLookBackAndOnSkinsAgain) {
@@ -322,7 +330,8 @@ TEST_F(SkinDialogsTest, SwitchingTheEngineOffGivesTheSystemLookBackAndOnSkinsAga
     for (Gtk::Window* window : {&main_window(), static_cast<Gtk::Window*>(&dialog)}) {
       EXPECT_EQ(engine_peer().SkinOf(*window), nullptr);
       EXPECT_TRUE(window->get_decorated());
-      EXPECT_FALSE(window->get_style_context()->has_class(SkinnedWindow::kStyleClass));
+      EXPECT_FALSE(
+          window->get_style_context()->has_class(verbolo::gtk::SkinnedWindow::kStyleClass));
     }
     EXPECT_EQ(main_window().get_child(), &form_->Tabs()) << "no title bar or frame around it";
     EXPECT_TRUE(TabsPlain(form_->Tabs()));
@@ -344,7 +353,7 @@ TEST_F(SkinDialogsTest, SwitchingTheEngineOffGivesTheSystemLookBackAndOnSkinsAga
     }
     // Drawn with the skin again: the form's title bar and band.
     const auto [x, y] = ScreenOrigin(main_window());
-    const SkinImage& left = engine_peer().Look().Data().Image("TitleBarLeftImage");
+    const verbolo::SkinImage& left = engine_peer().Look().Data().Image("TitleBarLeftImage");
     EXPECT_TRUE(PumpUntilPixel(x11, x + 2, y + 12, *ImagePixel(left, 2, 12), 0, 3000));
     EXPECT_TRUE(PumpUntilPixel(x11, x + 2, y + 300, kFormBackground, 0, 3000));
   }

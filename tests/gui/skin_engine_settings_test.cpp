@@ -48,7 +48,7 @@ TEST_F(SkinEngineSettingsTest, EverySettingHasItsLayoutValue) {
   EXPECT_TRUE(engine.AdditionalBuiltInSkins.empty());
   EXPECT_FALSE(static_cast<bool>(engine.OnSkinChanged));
   // The skin in force is the one carried in the layout: its values, not a file's.
-  const SkinData& skin = engine.GetPeer().Look().Data();
+  const verbolo::SkinData& skin = engine.GetPeer().Look().Data();
   EXPECT_EQ(skin.ColorValue("FormBackgroundColor"), 15856113);
   EXPECT_EQ(skin.Integer("FormMinWidthInt"), 200);
   EXPECT_EQ(skin.Image("TitleBarLeftImage").height, 23);
@@ -66,7 +66,7 @@ TEST_F(SkinEngineSettingsTest, WindowIsSkinnedBeforeItIsFirstShown) {
   const Gdk::RGBA ground =
       form.Window().get_style_context()->get_background_color(Gtk::STATE_FLAG_NORMAL);
   G_GNUC_END_IGNORE_DEPRECATIONS
-  const verbolo::Rgb green = kForm1Properties.Color;
+  const verbolo::Rgb green = verbolo::kForm1Properties.Color;
   ASSERT_NE(Pixel(green.red, green.green, green.blue), kFormBackground);
   EXPECT_EQ(FromRgba(ground), kFormBackground);
 
@@ -75,7 +75,7 @@ TEST_F(SkinEngineSettingsTest, WindowIsSkinnedBeforeItIsFirstShown) {
   const ScreenRect outer = x11.Geometry(xid);
   EXPECT_EQ(outer.width, 751);
   EXPECT_EQ(outer.height, 576);
-  SkinnedWindow& skin = *form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
+  verbolo::gtk::SkinnedWindow& skin = *form->suiSkinEngine1->GetPeer().SkinOf(form.Window());
   EXPECT_EQ(skin.ClientArea().get_allocated_width(), 743);
   EXPECT_EQ(skin.ClientArea().get_allocated_height(), 549);
 

@@ -69,7 +69,7 @@ class SkinFrameTest : public testing::Test {
 
   TForm1* form() { return &**form_; }
   Gtk::Window& window() { return form_->Window(); }
-  const SkinImage& Image(const char* name) const {
+  const verbolo::SkinImage& Image(const char* name) const {
     return form_->operator->()->suiSkinEngine1->GetPeer().Look().Data().Image(name);
   }
   std::pair<int, int> Origin() { return ScreenOrigin(window()); }
@@ -84,16 +84,16 @@ class SkinFrameTest : public testing::Test {
   X11Client x11{TestEnvironment::Get().Display()};
   std::unique_ptr<Backdrop> backdrop_;
   std::unique_ptr<MainWindowUnderTest> form_;
-  SkinnedWindow* skin_ = nullptr;
+  verbolo::gtk::SkinnedWindow* skin_ = nullptr;
 };
 
 TEST_F(SkinFrameTest, TitleBarIsDrawnFromItsThreeImagesWithTheIconAndTwoButtons) {
   const ScreenArea screen = Grab();
   const int width = screen.Width();
   ASSERT_EQ(width, 751);
-  const SkinImage& left = Image("TitleBarLeftImage");
-  const SkinImage& client = Image("TitleBarClientImage");
-  const SkinImage& right = Image("TitleBarRightImage");
+  const verbolo::SkinImage& left = Image("TitleBarLeftImage");
+  const verbolo::SkinImage& client = Image("TitleBarClientImage");
+  const verbolo::SkinImage& right = Image("TitleBarRightImage");
   ASSERT_EQ(skin_->TitleBar().get_allocated_height(), 23);
   ASSERT_EQ(left.height, 23);
 
@@ -118,7 +118,7 @@ TEST_F(SkinFrameTest, TitleBarIsDrawnFromItsThreeImagesWithTheIconAndTwoButtons)
   }
 
   // The window's own 16-pixel icon at 9,5.
-  const TSkinTitleBar& bar = skin_->TitleBar();
+  const verbolo::gtk::SkinTitleBar& bar = skin_->TitleBar();
   EXPECT_TRUE(bar.ShowsIcon());
   EXPECT_EQ(bar.IconRect(), Gdk::Rectangle(9, 5, 16, 16));
   Glib::RefPtr<Gdk::Pixbuf> icon;
@@ -140,21 +140,21 @@ TEST_F(SkinFrameTest, TitleBarIsDrawnFromItsThreeImagesWithTheIconAndTwoButtons)
   EXPECT_GT(opaque, 64) << "the icon has enough solid pixels to compare";
 
   // Close ends 5 px in, minimise 2 px left of it, both 17x17 at y 5; no maximise.
-  const auto close = bar.ButtonRect(TitleButton::Close);
-  const auto minimize = bar.ButtonRect(TitleButton::Minimize);
+  const auto close = bar.ButtonRect(verbolo::skin::TitleButton::Close);
+  const auto minimize = bar.ButtonRect(verbolo::skin::TitleButton::Minimize);
   ASSERT_TRUE(close && minimize);
   EXPECT_EQ(*close, Gdk::Rectangle(width - 5 - 17, 5, 17, 17));
   EXPECT_EQ(*minimize, Gdk::Rectangle(width - 5 - 17 - 2 - 17, 5, 17, 17));
-  EXPECT_FALSE(bar.ButtonRect(TitleButton::Maximize));
-  EXPECT_FALSE(bar.ButtonRect(TitleButton::Restore));
-  const SkinImage& buttons = Image("TitleBarButtonImage");
+  EXPECT_FALSE(bar.ButtonRect(verbolo::skin::TitleButton::Maximize));
+  EXPECT_FALSE(bar.ButtonRect(verbolo::skin::TitleButton::Restore));
+  const verbolo::SkinImage& buttons = Image("TitleBarButtonImage");
   struct Shown {
     const char* name;
     Gdk::Rectangle rect;
     int cell;  // normal state
   };
   for (const Shown& shown : {Shown{"close", *close, 16}, Shown{"minimize", *minimize, 13}}) {
-    const SkinImage cell = buttons.Cell(shown.cell);
+    const verbolo::SkinImage cell = buttons.Cell(shown.cell);
     for (int y = 0; y < 17; ++y) {
       for (int x = 0; x < 17; ++x) {
         EXPECT_EQ(screen.At(shown.rect.get_x() + x, shown.rect.get_y() + y),
@@ -171,8 +171,8 @@ TEST_F(SkinFrameTest, TitleBarIsDrawnFromItsThreeImagesWithTheIconAndTwoButtons)
 
 // The leftmost column, from x0 on, where a pixel of the caption strip is within 3 of ink and
 // the bar's own image is not; -1 if none.
-int FirstInkColumn(const ScreenArea& screen, const SkinImage& client, int stretched, int x0, int x1,
-                   const Pixel& ink) {
+int FirstInkColumn(const ScreenArea& screen, const verbolo::SkinImage& client, int stretched,
+                   int x0, int x1, const Pixel& ink) {
   for (int x = x0; x < x1; ++x) {
     const int source = (x - 5) * client.width / stretched;
     for (int y = 5; y < 21; ++y) {
@@ -183,7 +183,7 @@ int FirstInkColumn(const ScreenArea& screen, const SkinImage& client, int stretc
   return -1;
 }
 
-SkinRgb ToSkinRgb(const Pixel& p) {
+verbolo::SkinRgb ToSkinRgb(const Pixel& p) {
   return {static_cast<uint8_t>(p.red), static_cast<uint8_t>(p.green), static_cast<uint8_t>(p.blue)};
 }
 
@@ -193,14 +193,15 @@ double Median(std::vector<double> values) {
 }
 
 TEST_F(SkinFrameTest, CaptionStartsAfterTheIconWhiteWhileActiveAndPlainlyFadedOtherwise) {
-  const SkinLook& look = form()->suiSkinEngine1->GetPeer().Look();
+  const verbolo::gtk::SkinLook& look = form()->suiSkinEngine1->GetPeer().Look();
   const Pixel active = FromRgba(look.Colors().title_font);
   const Pixel inactive = FromRgba(look.Colors().inactive_title_font);
   ASSERT_EQ(active, (Pixel{0xFF, 0xFF, 0xFF}));
-  const SkinImage& client = Image("TitleBarClientImage");
+  const verbolo::SkinImage& client = Image("TitleBarClientImage");
   const int width = window().get_allocated_width();
   const int stretched = width - 7;
-  const int buttons_left = skin_->TitleBar().ButtonRect(TitleButton::Minimize)->get_x();
+  const int buttons_left =
+      skin_->TitleBar().ButtonRect(verbolo::skin::TitleButton::Minimize)->get_x();
   EXPECT_EQ(skin_->TitleBar().CaptionLeft(), 27);
 
   auto first_ink = [&](const Pixel& ink) {
@@ -236,16 +237,16 @@ TEST_F(SkinFrameTest, CaptionStartsAfterTheIconWhiteWhileActiveAndPlainlyFadedOt
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < strip_width; ++x) {
       if (!(active_strip.At(x, y) == active)) continue;
-      const SkinRgb seen = ToSkinRgb(inactive_strip.At(x, y));
+      const verbolo::SkinRgb seen = ToSkinRgb(inactive_strip.At(x, y));
       const Pixel bar = *ImagePixel(client, (27 + x - 5) * client.width / stretched, 5 + y);
-      apart.push_back(ContrastRatio(seen, ToSkinRgb(active)));
-      readable.push_back(ContrastRatio(seen, ToSkinRgb(bar)));
+      apart.push_back(verbolo::ContrastRatio(seen, ToSkinRgb(active)));
+      readable.push_back(verbolo::ContrastRatio(seen, ToSkinRgb(bar)));
     }
   }
   ASSERT_GT(apart.size(), 30u) << "the caption has solid pixels to compare";
-  EXPECT_GE(Median(apart), kCaptionStateContrast)
+  EXPECT_GE(Median(apart), verbolo::kCaptionStateContrast)
       << "the inactive caption can be told from the active one at a glance";
-  EXPECT_GE(Median(readable), kCaptionReadableContrast)
+  EXPECT_GE(Median(readable), verbolo::kCaptionReadableContrast)
       << "the inactive caption can still be read on the bar";
 
   other.hide();
@@ -319,8 +320,8 @@ TEST_F(SkinFrameTest, BorderLineBandAndOutlineWithRoundedTopCornersOnly) {
 
 TEST_F(SkinFrameTest, TabsPageFrameAndGroupBoxesWearTheControlSkins) {
   Gtk::Notebook& tabs = form_->Tabs();
-  const SkinImage& tab_image = Image("TabControlTabImage");
-  const SkinImage selected_cell = tab_image.Cell(1), other_cell = tab_image.Cell(2);
+  const verbolo::SkinImage& tab_image = Image("TabControlTabImage");
+  const verbolo::SkinImage selected_cell = tab_image.Cell(1), other_cell = tab_image.Cell(2);
   // The probes look at a tab's kept left end (away from the caption); there the two cells
   // must differ for the probe to tell which was drawn.
   int differing = 0;
@@ -342,7 +343,7 @@ TEST_F(SkinFrameTest, TabsPageFrameAndGroupBoxesWearTheControlSkins) {
       // The tab has the image's height, whatever the height of the row.
       ASSERT_EQ(tab.get_allocated_height(), tab_image.height);
       const auto [tx, ty] = ScreenOrigin(tab);
-      const SkinImage& cell = index == page ? selected_cell : other_cell;
+      const verbolo::SkinImage& cell = index == page ? selected_cell : other_cell;
       // Standing on the bar image above the page frame, not reaching into it.
       EXPECT_EQ(ty + tab_image.height, py - 1 - 7) << "tab " << index + 1;
       const ScreenArea screen(x11, tx, ty, 6, tab_image.height);
@@ -362,7 +363,7 @@ TEST_F(SkinFrameTest, TabsPageFrameAndGroupBoxesWearTheControlSkins) {
     EXPECT_EQ(x11.PixelAt(px + pw / 2, py + ph), kControlBorder) << "bottom";
     EXPECT_EQ(x11.PixelAt(px + pw / 2, py - 1), kControlBorder) << "top";
     // The bar image, 7 px deep, just above the frame's top line.
-    const SkinImage& bar = Image("TabControlBarImage");
+    const verbolo::SkinImage& bar = Image("TabControlBarImage");
     for (int y = 0; y < 7; ++y) {
       const Pixel expected = *ImagePixel(bar, bar.width / 2, y);
       EXPECT_EQ(x11.PixelAt(px + pw - 40, py - 1 - 7 + y), expected) << "bar row " << y;

@@ -32,7 +32,7 @@ Pixel FromHex(std::uint32_t rrggbb) {
           static_cast<int>(rrggbb & 0xFF)};
 }
 
-std::optional<Pixel> ImagePixel(const SkinImage& image, int x, int y) {
+std::optional<Pixel> ImagePixel(const verbolo::SkinImage& image, int x, int y) {
   const std::uint32_t argb = image.Pixel(x, y);
   if ((argb >> 24) == 0) return std::nullopt;
   return FromHex(argb & 0xFFFFFF);

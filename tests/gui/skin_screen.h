@@ -21,7 +21,7 @@ Pixel FromRgba(const Gdk::RGBA& color);
 Pixel FromHex(std::uint32_t rrggbb);
 
 // A pixel of a skin image; nothing where the image leaves it see-through.
-std::optional<Pixel> ImagePixel(const SkinImage& image, int x, int y);
+std::optional<Pixel> ImagePixel(const verbolo::SkinImage& image, int x, int y);
 
 // The top-left corner of a widget (or of a window's outer rectangle) on the screen.
 std::pair<int, int> ScreenOrigin(Gtk::Widget& widget);

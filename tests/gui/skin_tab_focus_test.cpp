@@ -23,7 +23,7 @@ constexpr Pixel kFormBackground{0xF1, 0xF1, 0xF1};
 // How far apart a mark's pixel and the tab image's must be for a person to see the mark.
 constexpr int kVisible = 48;
 // The last tab, where Ctrl+Tab wraps around, and the two before it, whose first has a pane.
-constexpr int kLast = static_cast<int>(kPageTable.size()) - 1;
+constexpr int kLast = static_cast<int>(verbolo::kPageTable.size()) - 1;
 constexpr int kBeforeLast = kLast - 1;
 constexpr int kTwoBeforeLast = kLast - 2;
 
@@ -42,12 +42,13 @@ class SkinTabFocusTest : public testing::Test {
     form_->Show();
     window().present();
     ASSERT_TRUE(PumpUntil([&] { return window().is_active(); }, 3000));
-    const SkinImage& image = TabImage();
+    const verbolo::SkinImage& image = TabImage();
     // The probes compare the tab's middle with one column of the image: the image's middle
     // must be the same in every column for that.
-    for (const SkinImage& cell : {image.Cell(1), image.Cell(2)}) {
+    for (const verbolo::SkinImage& cell : {image.Cell(1), image.Cell(2)}) {
       for (int y = 0; y < cell.height; ++y) {
-        for (int x = TSkinTab::kEndsKept; x < cell.width - TSkinTab::kEndsKept; ++x) {
+        for (int x = verbolo::gtk::SkinTab::kEndsKept;
+             x < cell.width - verbolo::gtk::SkinTab::kEndsKept; ++x) {
           ASSERT_EQ(cell.Pixel(x, y), cell.Pixel(cell.width / 2, y)) << x << "," << y;
         }
       }
@@ -60,10 +61,10 @@ class SkinTabFocusTest : public testing::Test {
   TForm1* form() { return &**form_; }
   Gtk::Window& window() { return form_->Window(); }
   Gtk::Notebook& tabs() { return form_->Tabs(); }
-  TSkinTab& Tab(int index) {
-    return dynamic_cast<TSkinTab&>(*tabs().get_tab_label(*tabs().get_nth_page(index)));
+  verbolo::gtk::SkinTab& Tab(int index) {
+    return dynamic_cast<verbolo::gtk::SkinTab&>(*tabs().get_tab_label(*tabs().get_nth_page(index)));
   }
-  const SkinImage& TabImage() {
+  const verbolo::SkinImage& TabImage() {
     return form()->suiSkinEngine1->GetPeer().Look().Data().Image("TabControlTabImage");
   }
   bool Focused() {
@@ -72,16 +73,16 @@ class SkinTabFocusTest : public testing::Test {
 
   // The tab's pixel as the skin draws it without a mark: the kept ends of its cell as they
   // are, the middle stretched; see-through pixels show the control's ground.
-  Pixel Unmarked(const SkinImage& cell, int width, int x, int y) {
+  Pixel Unmarked(const verbolo::SkinImage& cell, int width, int x, int y) {
     int source = cell.width / 2;
-    if (x < TSkinTab::kEndsKept) source = x;
-    if (x >= width - TSkinTab::kEndsKept) source = cell.width - (width - x);
+    if (x < verbolo::gtk::SkinTab::kEndsKept) source = x;
+    if (x >= width - verbolo::gtk::SkinTab::kEndsKept) source = cell.width - (width - x);
     const auto pixel = ImagePixel(cell, source, y);
     return pixel ? *pixel : kFormBackground;
   }
 
   TabPixels Grab(int index) {
-    TSkinTab& tab = Tab(index);
+    verbolo::gtk::SkinTab& tab = Tab(index);
     EXPECT_TRUE(tab.get_mapped()) << "tab " << index + 1 << " is in view";
     TabPixels grabbed;
     grabbed.width = tab.get_allocated_width();
@@ -98,7 +99,7 @@ class SkinTabFocusTest : public testing::Test {
   // its middle as the image's middle wherever the caption leaves the image to be seen.
   bool LooksPlain(int index) {
     const TabPixels tab = Grab(index);
-    const SkinImage cell = TabImage().Cell(index == tabs().get_current_page() ? 1 : 2);
+    const verbolo::SkinImage cell = TabImage().Cell(index == tabs().get_current_page() ? 1 : 2);
     if (tab.height != cell.height) return false;
     // The caption's box, centred, with a pixel to spare for the glyphs' bearings.
     Pango::Rectangle ink, logical;
@@ -107,7 +108,8 @@ class SkinTabFocusTest : public testing::Test {
     const int caption_left = (tab.width - caption_width) / 2;
     for (int y = 0; y < tab.height; ++y) {
       for (int x = 0; x < tab.width; ++x) {
-        const bool end = x < TSkinTab::kEndsKept || x >= tab.width - TSkinTab::kEndsKept;
+        const bool end = x < verbolo::gtk::SkinTab::kEndsKept ||
+                         x >= tab.width - verbolo::gtk::SkinTab::kEndsKept;
         const bool caption = x >= caption_left && x < caption_left + caption_width;
         if ((end || !caption) && !(tab.At(x, y) == Unmarked(cell, tab.width, x, y))) {
           return false;
@@ -171,7 +173,7 @@ class SkinTabFocusTest : public testing::Test {
 
   // Clicks the middle of a tab with the mouse.
   void Click(int index) {
-    TSkinTab& tab = Tab(index);
+    verbolo::gtk::SkinTab& tab = Tab(index);
     const auto [x, y] = ScreenOrigin(tab);
     x11.Click(1, x + tab.get_allocated_width() / 2, y + tab.get_allocated_height() / 2);
   }
@@ -234,10 +236,10 @@ TEST_F(SkinTabFocusTest, KeyboardFocusMarksTheTabInFrontAndTheMarkFollowsThePage
 
   // Tab takes the focus from the row into the pane of the page in front: the row shows no mark
   // then.
-  ASSERT_FALSE(kPageTable[kBeforeLast].pane.empty())
+  ASSERT_FALSE(verbolo::kPageTable[kBeforeLast].pane.empty())
       << "this walk needs a pane on the page before the last (the about page)";
   x11.Key("Tab");
-  Gtk::Widget& pane = verbolo::gtk::WidgetOf(form()->Pane(kPageTable[kBeforeLast].pane));
+  Gtk::Widget& pane = verbolo::gtk::WidgetOf(form()->Pane(verbolo::kPageTable[kBeforeLast].pane));
   ASSERT_TRUE(PumpUntil(
       [&] {
         Gtk::Widget* focus = window().get_focus();

@@ -76,21 +76,21 @@ class SkinTitleBarInputTest : public testing::Test {
 
   TForm1* form() { return &**form_; }
   Gtk::Window& window() { return form_->Window(); }
-  TSkinTitleBar& bar() { return skin_->TitleBar(); }
+  verbolo::gtk::SkinTitleBar& bar() { return skin_->TitleBar(); }
   // A point of the title bar on the screen.
   std::pair<int, int> OnBar(int x, int y) {
     const auto [ox, oy] = ScreenOrigin(bar());
     return {ox + x, oy + y};
   }
-  std::pair<int, int> Centre(TitleButton button) {
+  std::pair<int, int> Centre(verbolo::skin::TitleButton button) {
     const Gdk::Rectangle r = *bar().ButtonRect(button);
     return OnBar(r.get_x() + r.get_width() / 2, r.get_y() + r.get_height() / 2);
   }
   // Whether the button shows cell `cell` of TitleBarButtonImage.
-  bool Shows(TitleButton button, int cell) {
+  bool Shows(verbolo::skin::TitleButton button, int cell) {
     const Gdk::Rectangle r = *bar().ButtonRect(button);
     const auto [x, y] = OnBar(r.get_x(), r.get_y());
-    const SkinImage image =
+    const verbolo::SkinImage image =
         form()->suiSkinEngine1->GetPeer().Look().Data().Image("TitleBarButtonImage").Cell(cell);
     const ScreenArea screen(x11, x, y, 17, 17);
     for (int py = 0; py < 17; ++py) {
@@ -127,7 +127,7 @@ class SkinTitleBarInputTest : public testing::Test {
 
   X11Client x11{TestEnvironment::Get().Display()};
   std::unique_ptr<MainWindowUnderTest> form_;
-  SkinnedWindow* skin_ = nullptr;
+  verbolo::gtk::SkinnedWindow* skin_ = nullptr;
   Window xid_ = 0;
   int closes_ = 0;
   sigc::connection close_requests_;
@@ -136,10 +136,11 @@ class SkinTitleBarInputTest : public testing::Test {
 TEST_F(SkinTitleBarInputTest, ButtonsShowHotAndPressedCellsAndActOnReleaseOverThem) {
   ShowForm();
   struct Case {
-    TitleButton button;
+    verbolo::skin::TitleButton button;
     int normal;
   };
-  for (const Case& c : {Case{TitleButton::Close, 16}, Case{TitleButton::Minimize, 13}}) {
+  for (const Case& c : {Case{verbolo::skin::TitleButton::Close, 16},
+                        Case{verbolo::skin::TitleButton::Minimize, 13}}) {
     SCOPED_TRACE(c.normal == 16 ? "close" : "minimize");
     ASSERT_TRUE(PumpUntil([&] { return Shows(c.button, c.normal); }, 3000)) << "normal cell";
     const auto [x, y] = Centre(c.button);
@@ -161,7 +162,7 @@ TEST_F(SkinTitleBarInputTest, ButtonsShowHotAndPressedCellsAndActOnReleaseOverTh
     EXPECT_FALSE(window().get_window()->get_state() & Gdk::WINDOW_STATE_ICONIFIED);
   }
   // Pressed and released over close: the window gets the system's close request.
-  const auto [x, y] = Centre(TitleButton::Close);
+  const auto [x, y] = Centre(verbolo::skin::TitleButton::Close);
   x11.Click(1, x, y);
   EXPECT_TRUE(PumpUntil([&] { return closes_ == 1; }, 3000));
   EXPECT_FALSE(MenuOpen());
@@ -170,7 +171,7 @@ TEST_F(SkinTitleBarInputTest, ButtonsShowHotAndPressedCellsAndActOnReleaseOverTh
 TEST_F(SkinTitleBarInputTest, MinimiseButtonIconifiesTheWindow) {
   WindowManager wm(x11);
   ShowForm();
-  const auto [x, y] = Centre(TitleButton::Minimize);
+  const auto [x, y] = Centre(verbolo::skin::TitleButton::Minimize);
   x11.Click(1, x, y);
   EXPECT_TRUE(PumpUntil(
       [&] { return (window().get_window()->get_state() & Gdk::WINDOW_STATE_ICONIFIED) != 0; },
@@ -281,7 +282,7 @@ TEST_F(SkinTitleBarInputTest, IconOpensTheMenuOnTheFirstClickAndItsDoubleClickSt
 
 TEST_F(SkinTitleBarInputTest, IconClickOpensTheWindowMenuAtTheClientAreasCorner) {
   ShowForm();
-  TSkinWindowMenu& menu = form()->suiSkinEngine1->GetPeer().WindowMenu();
+  verbolo::gtk::SkinWindowMenu& menu = form()->suiSkinEngine1->GetPeer().WindowMenu();
   const auto [ix, iy] = OnBar(bar().IconRect().get_x() + 8, bar().IconRect().get_y() + 8);
   x11.Click(1, ix, iy);
   const auto shown = MenuOnScreen();
@@ -320,7 +321,7 @@ TEST_F(SkinTitleBarInputTest, IconClickOpensTheWindowMenuAtTheClientAreasCorner)
 
 TEST_F(SkinTitleBarInputTest, AltSpaceOpensTheWindowMenuWhereTheIconDoesAndOtherSpacesDoNot) {
   ShowForm();
-  TSkinWindowMenu& menu = form()->suiSkinEngine1->GetPeer().WindowMenu();
+  verbolo::gtk::SkinWindowMenu& menu = form()->suiSkinEngine1->GetPeer().WindowMenu();
   for (const char* keys : {"space", "ctrl+space", "alt+shift+space"}) {
     x11.Key(keys);
     PumpFor(300);
@@ -340,7 +341,7 @@ TEST_F(SkinTitleBarInputTest, AltSpaceOpensTheWindowMenuWhereTheIconDoesAndOther
 
 TEST_F(SkinTitleBarInputTest, RightPressOnTheBarOpensTheMenuAtThePointerButNotOnButtonsOrIcon) {
   ShowForm();
-  const auto [close_x, close_y] = Centre(TitleButton::Close);
+  const auto [close_x, close_y] = Centre(verbolo::skin::TitleButton::Close);
   const auto [icon_x, icon_y] = OnBar(bar().IconRect().get_x() + 8, bar().IconRect().get_y() + 8);
   for (const auto& [x, y] : {std::pair{close_x, close_y}, std::pair{icon_x, icon_y}}) {
     x11.Click(3, x, y);

@@ -21,7 +21,7 @@ class StartUpFailureTest : public testing::Test {
     StartApplication();
     web().Clear();
   }
-  void TearDown() override { InstallBrowserControlFaultsForTesting({}); }
+  void TearDown() override { verbolo::InstallBrowserControlFaultsForTesting({}); }
   static LoopbackWebServer& web() { return TestEnvironment::Get().Web(); }
   static std::set<std::string> Requested() {
     const auto uris = web().RequestedUris();
@@ -40,13 +40,14 @@ class NavigateFailureTest : public StartUpFailureTest,
 
 TEST_P(NavigateFailureTest, ReportsOnceLoadsTheRowsBeforeAndOpensTheWindow) {
   const FailingRow failing = GetParam();
-  const std::string failing_pane = std::string(kPaneTable[failing.row - 1].pane);
-  BrowserControlFaults faults;
-  faults.navigate = [&](std::string_view pane, std::string_view) -> std::optional<NavigateFailure> {
+  const std::string failing_pane = std::string(verbolo::kPaneTable[failing.row - 1].pane);
+  verbolo::BrowserControlFaults faults;
+  faults.navigate = [&](std::string_view pane,
+                        std::string_view) -> std::optional<verbolo::NavigateFailure> {
     if (pane != failing_pane) return std::nullopt;
-    return NavigateFailure{static_cast<HRESULT>(0x800C0005), failing.description};
+    return verbolo::NavigateFailure{static_cast<HRESULT>(0x800C0005), failing.description};
   };
-  InstallBrowserControlFaultsForTesting(faults);
+  verbolo::InstallBrowserControlFaultsForTesting(faults);
 
   ErrorBoxWatcher watcher;
   MainWindowUnderTest form;
@@ -59,8 +60,8 @@ TEST_P(NavigateFailureTest, ReportsOnceLoadsTheRowsBeforeAndOpensTheWindow) {
   EXPECT_EQ(box.buttons, 1);
 
   std::set<std::string> before, after;
-  for (const PaneRow& row : kPaneTable) {
-    (row.order < failing.row ? before : after).insert(PaneAddressText(row));
+  for (const verbolo::PaneRow& row : verbolo::kPaneTable) {
+    (row.order < failing.row ? before : after).insert(verbolo::PaneAddressText(row));
   }
   form.Show();
   EXPECT_TRUE(PumpUntil([&] { return Requested().size() >= before.size(); }, 30000));
@@ -68,7 +69,7 @@ TEST_P(NavigateFailureTest, ReportsOnceLoadsTheRowsBeforeAndOpensTheWindow) {
   EXPECT_EQ(Requested(), before);
 
   // The window works: pages switch, and a later page's pane was never asked.
-  const int last = static_cast<int>(kPageTable.size()) - 1;
+  const int last = static_cast<int>(verbolo::kPageTable.size()) - 1;
   form.Tabs().set_current_page(last);
   EXPECT_TRUE(PumpUntil([&] { return form.Tabs().get_current_page() == last; }, 2000));
   EXPECT_TRUE(form.Window().get_visible());
@@ -87,12 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartUpFailureTest, ASetUpFailureRaisesEOleSysErrorAndTheNextUseTriesAgain) {
   int attempts = 0;
-  BrowserControlFaults faults;
+  verbolo::BrowserControlFaults faults;
   faults.set_up = [&](std::string_view pane) -> std::optional<HRESULT> {
     if (pane != "WebBrowser1" || ++attempts > 1) return std::nullopt;
-    return result_codes::E_OUTOFMEMORY;
+    return verbolo::result_codes::E_OUTOFMEMORY;
   };
-  InstallBrowserControlFaultsForTesting(faults);
+  verbolo::InstallBrowserControlFaultsForTesting(faults);
 
   ErrorBoxWatcher watcher;
   MainWindowUnderTest form;
@@ -104,16 +105,16 @@ TEST_F(StartUpFailureTest, ASetUpFailureRaisesEOleSysErrorAndTheNextUseTriesAgai
   PumpFor(1500);
   EXPECT_TRUE(Requested().empty()) << "the first pane failed, so no pane was asked";
 
-  EXPECT_NO_THROW(form->WebBrowser1->Navigate(PaneAddress(kPaneTable[0])));
+  EXPECT_NO_THROW(form->WebBrowser1->Navigate(verbolo::PaneAddress(verbolo::kPaneTable[0])));
   EXPECT_TRUE(form->WebBrowser1->SetUp());
   EXPECT_TRUE(PumpUntil([&] { return Requested().count("http://quorril.com/m") == 1; }, 30000));
   EXPECT_GE(attempts, 2) << "the set-up was tried again";
 }
 
 TEST_F(StartUpFailureTest, AControlWithoutTheBrowserInterfaceRaisesEIntfCastError) {
-  BrowserControlFaults faults;
+  verbolo::BrowserControlFaults faults;
   faults.lacks_interface = [](std::string_view pane) { return pane == "WebBrowser3"; };
-  InstallBrowserControlFaultsForTesting(faults);
+  verbolo::InstallBrowserControlFaultsForTesting(faults);
 
   ErrorBoxWatcher watcher;
   MainWindowUnderTest form;
@@ -131,7 +132,7 @@ TEST_F(StartUpFailureTest, AnAddressTheControlCannotTakeRaisesEOleException) {
       form->WebBrowser2->Navigate(address);
       ADD_FAILURE() << "an invalid address was taken";
     } catch (const EOleException& e) {
-      EXPECT_EQ(e.ErrorCode(), result_codes::E_INVALIDARG);
+      EXPECT_EQ(e.ErrorCode(), verbolo::result_codes::E_INVALIDARG);
       EXPECT_EQ(e.Message().rfind("The address is not valid", 0), 0u) << e.Message();
     }
   }

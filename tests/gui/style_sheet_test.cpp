@@ -32,7 +32,8 @@ TEST_F(StyleSheetTest, AnErrorIsNamedByItsPartAndTheLineWithinIt) {
   };
   for (const Case& c : cases) {
     const auto provider = Gtk::CssProvider::create();
-    const auto error = LoadStyleSheet(provider, {{"colours", c.first}, {"skin.css", c.second}});
+    const auto error =
+        verbolo::gtk::LoadStyleSheet(provider, {{"colours", c.first}, {"skin.css", c.second}});
     ASSERT_TRUE(error.has_value()) << c.what;
     EXPECT_EQ(error->rfind(c.expected_start, 0), 0u) << c.what << ": " << *error;
     EXPECT_GT(error->size(), c.expected_start.size()) << c.what << ": GTK's message is missing";
@@ -41,8 +42,8 @@ TEST_F(StyleSheetTest, AnErrorIsNamedByItsPartAndTheLineWithinIt) {
 
 TEST_F(StyleSheetTest, ASheetThatParsesReportsNothingAndIsLoaded) {
   const auto provider = Gtk::CssProvider::create();
-  EXPECT_FALSE(LoadStyleSheet(provider, {{"colours", "@define-color base #102030;"},
-                                         {"skin.css", "label { color: @base; }"}}));
+  EXPECT_FALSE(verbolo::gtk::LoadStyleSheet(provider, {{"colours", "@define-color base #102030;"},
+                                                       {"skin.css", "label { color: @base; }"}}));
   EXPECT_NE(provider->to_string().find("label"), std::string::npos);
 }
 

@@ -43,17 +43,19 @@ long StatusKib(pid_t pid, const std::string& file, const std::string& key) {
 
 LoopbackWebServer& Web() { return TestEnvironment::Get().Web(); }
 
-std::string PaneAddress(int pane) { return PaneAddressText(kPaneTable.at(pane - 1)); }
+std::string PaneAddress(int pane) {
+  return verbolo::PaneAddressText(verbolo::kPaneTable.at(pane - 1));
+}
 
 void ServePlainPanePages() {
-  for (int pane = 1; pane <= static_cast<int>(kPaneTable.size()); ++pane) {
+  for (int pane = 1; pane <= static_cast<int>(verbolo::kPaneTable.size()); ++pane) {
     TestEnvironment::Get().Web().SetPage(PaneAddress(pane),
                                          PageSpec{.body = ColouredPage(PaneColour(pane))});
   }
 }
 
 int PaneOnPage(int page) {
-  const std::string_view pane = kPageTable.at(page - 1).pane;  // "WebBrowserN" or empty
+  const std::string_view pane = verbolo::kPageTable.at(page - 1).pane;  // "WebBrowserN" or empty
   return pane.empty() ? 0 : pane.back() - '0';
 }
 

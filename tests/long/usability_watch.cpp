@@ -23,7 +23,7 @@ void UsabilityWatch::Look() {
   }
   // Bounded: a page may ask again at once, the next look answers that one.
   for (int i = 0; i < 5; ++i) {
-    const auto dialog = x11_.FindWindow(browser_texts::kScriptDialogTitle, 0);
+    const auto dialog = x11_.FindWindow(verbolo::gtk::browser_texts::kScriptDialogTitle, 0);
     if (!dialog) break;
     x11_.RequestClose(*dialog);
     x11_.WaitUntilGone(*dialog, 2000);

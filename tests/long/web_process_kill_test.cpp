@@ -30,7 +30,7 @@ TEST(WebProcessKillTest, TheOtherPanesGoOnWhenOnePanesProcessIsKilled) {
   X11Client x11(TestEnvironment::Get().Display());
   WindowManager wm(x11);
   Web().Clear();
-  for (int pane = 1; pane <= static_cast<int>(kPaneTable.size()); ++pane) {
+  for (int pane = 1; pane <= static_cast<int>(verbolo::kPaneTable.size()); ++pane) {
     Web().SetPage(PaneAddress(pane),
                   PageSpec{.body = ColouredPage(PaneColour(pane)), .delay_ms = kAnswerDelayMs});
   }
@@ -39,7 +39,7 @@ TEST(WebProcessKillTest, TheOtherPanesGoOnWhenOnePanesProcessIsKilled) {
   UsabilityWatch watch(x11, session);
   // Panes set up their engines, and start their processes, in pane order.
   const auto web = WebProcessesOf(session.Program());
-  ASSERT_EQ(web.size(), kPaneTable.size()) << "expected one web process per pane";
+  ASSERT_EQ(web.size(), verbolo::kPaneTable.size()) << "expected one web process per pane";
   const pid_t victim = web[kVictimPane - 1];
   ASSERT_EQ(kill(victim, SIGKILL), 0);
   watch.LookFor(1000);
@@ -47,7 +47,7 @@ TEST(WebProcessKillTest, TheOtherPanesGoOnWhenOnePanesProcessIsKilled) {
   // Every other pane's page arrives, loads and reports so.
   const bool loaded = Web().WaitUntil(
       [&] {
-        for (int pane = 1; pane <= static_cast<int>(kPaneTable.size()); ++pane) {
+        for (int pane = 1; pane <= static_cast<int>(verbolo::kPaneTable.size()); ++pane) {
           if (pane != kVictimPane && LoadsOf(PaneAddress(pane)) == 0) return false;
         }
         return true;

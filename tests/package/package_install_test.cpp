@@ -190,7 +190,7 @@ TEST(PackageInstallTest, InstallsRunsAndRemovesWithoutATrace) {
   {
     ProgramUnderTest program({}, kInstalledProgram);
     X11Client x11(TestEnvironment::Get().Display());
-    const auto window = x11.FindWindow(std::string(kForm1Properties.Caption), 60000);
+    const auto window = x11.FindWindow(std::string(verbolo::kForm1Properties.Caption), 60000);
     ASSERT_TRUE(window) << "the installed program showed no window; its stderr:\n"
                         << program.Stderr();
     // Its panes' web processes, the engine's own helpers, came up and asked for their pages.

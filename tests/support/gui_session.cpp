@@ -17,7 +17,7 @@
 void StartApplication() {
   if (Application->Initialized()) return;
   Application->Initialize();
-  Application->SetTitle(DecodeGbk(app_title::kGbk));
+  Application->SetTitle(verbolo::DecodeGbk(app_title::kGbk));
   // The program leaves quietly with exit code 0 when its display goes away. In a test process
   // that would pass a run cut short, so losing the test's X server fails the run instead.
   XSetIOErrorHandler([](Display*) -> int {
@@ -65,7 +65,7 @@ ErrorBoxWatcher::~ErrorBoxWatcher() { g_source_remove(source_); }
 gboolean ErrorBoxWatcher::Check(gpointer self) {
   auto* watcher = static_cast<ErrorBoxWatcher*>(self);
   for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-    auto* box = dynamic_cast<MessageBoxDialog*>(window);
+    auto* box = dynamic_cast<verbolo::gtk::MessageBoxDialog*>(window);
     if (!box || !box->get_mapped()) continue;
     SeenErrorBox seen;
     seen.caption = box->get_title();

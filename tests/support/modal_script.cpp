@@ -17,7 +17,8 @@ gboolean ModalScript::Tick(gpointer self) {
   if (MillisecondsLeft(script->deadline_) == 0) {
     script->timed_out_ = true;
     for (Gtk::Window* window : Gtk::Window::list_toplevels()) {
-      if (auto* box = dynamic_cast<MessageBoxDialog*>(window)) box->response(Gtk::RESPONSE_OK);
+      if (auto* box = dynamic_cast<verbolo::gtk::MessageBoxDialog*>(window))
+        box->response(Gtk::RESPONSE_OK);
     }
     return G_SOURCE_CONTINUE;
   }

@@ -9,35 +9,35 @@
 
 namespace {
 
-constexpr SkinRgb kWhite{0xFF, 0xFF, 0xFF};
-constexpr SkinRgb kBlack{0x00, 0x00, 0x00};
+constexpr verbolo::SkinRgb kWhite{0xFF, 0xFF, 0xFF};
+constexpr verbolo::SkinRgb kBlack{0x00, 0x00, 0x00};
 // A mid-blue bar, as the skin's title bar is behind its caption.
-constexpr SkinRgb kBlueBar{0x4B, 0x7B, 0xC8};
+constexpr verbolo::SkinRgb kBlueBar{0x4B, 0x7B, 0xC8};
 
 TEST(CaptionColors, ContrastRatioIsTheLuminanceRatioOfTheGuidelines) {
-  EXPECT_DOUBLE_EQ(RelativeLuminance(kBlack), 0.0);
-  EXPECT_DOUBLE_EQ(RelativeLuminance(kWhite), 1.0);
-  EXPECT_NEAR(ContrastRatio(kBlack, kWhite), 21.0, 1e-9);
-  EXPECT_NEAR(ContrastRatio(kWhite, kBlack), 21.0, 1e-9) << "the order does not matter";
-  EXPECT_DOUBLE_EQ(ContrastRatio(kBlueBar, kBlueBar), 1.0);
+  EXPECT_DOUBLE_EQ(verbolo::RelativeLuminance(kBlack), 0.0);
+  EXPECT_DOUBLE_EQ(verbolo::RelativeLuminance(kWhite), 1.0);
+  EXPECT_NEAR(verbolo::ContrastRatio(kBlack, kWhite), 21.0, 1e-9);
+  EXPECT_NEAR(verbolo::ContrastRatio(kWhite, kBlack), 21.0, 1e-9) << "the order does not matter";
+  EXPECT_DOUBLE_EQ(verbolo::ContrastRatio(kBlueBar, kBlueBar), 1.0);
   // Published values: mid grey #777777 on white is 4.48, pure red on white 4.00.
-  EXPECT_NEAR(ContrastRatio({0x77, 0x77, 0x77}, kWhite), 4.48, 0.01);
-  EXPECT_NEAR(ContrastRatio({0xFF, 0x00, 0x00}, kWhite), 4.00, 0.01);
+  EXPECT_NEAR(verbolo::ContrastRatio({0x77, 0x77, 0x77}, kWhite), 4.48, 0.01);
+  EXPECT_NEAR(verbolo::ContrastRatio({0xFF, 0x00, 0x00}, kWhite), 4.00, 0.01);
   // Green weighs far more than blue in lightness.
-  EXPECT_GT(RelativeLuminance({0, 0x80, 0}), 5 * RelativeLuminance({0, 0, 0x80}));
+  EXPECT_GT(verbolo::RelativeLuminance({0, 0x80, 0}), 5 * verbolo::RelativeLuminance({0, 0, 0x80}));
 }
 
 TEST(CaptionColors, MeanColorAveragesEachChannel) {
-  const std::vector<SkinRgb> pixels = {{0x10, 0x20, 0x30}, {0x30, 0x40, 0x51}};
-  EXPECT_EQ(MeanColor(pixels), (SkinRgb{0x20, 0x30, 0x41}));
-  EXPECT_EQ(MeanColor(std::vector<SkinRgb>{kBlueBar}), kBlueBar);
-  EXPECT_EQ(MeanColor({}), (SkinRgb{})) << "no pixels, no colour";
+  const std::vector<verbolo::SkinRgb> pixels = {{0x10, 0x20, 0x30}, {0x30, 0x40, 0x51}};
+  EXPECT_EQ(verbolo::MeanColor(pixels), (verbolo::SkinRgb{0x20, 0x30, 0x41}));
+  EXPECT_EQ(verbolo::MeanColor(std::vector<verbolo::SkinRgb>{kBlueBar}), kBlueBar);
+  EXPECT_EQ(verbolo::MeanColor({}), (verbolo::SkinRgb{})) << "no pixels, no colour";
 }
 
 TEST(CaptionColors, ThemeColourIsKeptOnlyWhereItIsApartAndReadable) {
   struct Case {
     const char* theme;
-    SkinRgb inactive;
+    verbolo::SkinRgb inactive;
     bool kept;
   };
   const Case cases[] = {
@@ -54,26 +54,26 @@ TEST(CaptionColors, ThemeColourIsKeptOnlyWhereItIsApartAndReadable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.theme);
-    const SkinRgb chosen = InactiveCaptionColor(c.inactive, kWhite, kBlueBar);
+    const verbolo::SkinRgb chosen = verbolo::InactiveCaptionColor(c.inactive, kWhite, kBlueBar);
     EXPECT_EQ(chosen == c.inactive, c.kept);
   }
 }
 
 TEST(CaptionColors, WhateverTheThemeGivesTheInactiveCaptionIsApartAndReadable) {
   // Every theme colour on a coarse grid of the colour cube, on three bars a skin might have.
-  const SkinRgb bars[] = {kBlueBar, {0x2B, 0x5C, 0xAE}, {0x60, 0x60, 0x60}};
-  for (const SkinRgb& bar : bars) {
+  const verbolo::SkinRgb bars[] = {kBlueBar, {0x2B, 0x5C, 0xAE}, {0x60, 0x60, 0x60}};
+  for (const verbolo::SkinRgb& bar : bars) {
     SCOPED_TRACE(testing::Message()
                  << "bar " << int(bar.red) << "," << int(bar.green) << "," << int(bar.blue));
     int replaced = 0;
     for (int r = 0; r < 256; r += 15) {
       for (int g = 0; g < 256; g += 15) {
         for (int b = 0; b < 256; b += 15) {
-          const SkinRgb theme{uint8_t(r), uint8_t(g), uint8_t(b)};
-          const SkinRgb chosen = InactiveCaptionColor(theme, kWhite, bar);
-          ASSERT_GE(ContrastRatio(chosen, kWhite), kCaptionStateContrast)
+          const verbolo::SkinRgb theme{uint8_t(r), uint8_t(g), uint8_t(b)};
+          const verbolo::SkinRgb chosen = verbolo::InactiveCaptionColor(theme, kWhite, bar);
+          ASSERT_GE(verbolo::ContrastRatio(chosen, kWhite), verbolo::kCaptionStateContrast)
               << r << "," << g << "," << b;
-          ASSERT_GE(ContrastRatio(chosen, bar), kCaptionReadableContrast)
+          ASSERT_GE(verbolo::ContrastRatio(chosen, bar), verbolo::kCaptionReadableContrast)
               << r << "," << g << "," << b;
           replaced += !(chosen == theme);
         }
@@ -84,22 +84,23 @@ TEST(CaptionColors, WhateverTheThemeGivesTheInactiveCaptionIsApartAndReadable) {
 }
 
 TEST(CaptionColors, ReplacementIsTheActiveCaptionFadedTowardTheBarJustEnough) {
-  const SkinRgb chosen = InactiveCaptionColor({0xF6, 0xF5, 0xF4}, kWhite, kBlueBar);
+  const verbolo::SkinRgb chosen =
+      verbolo::InactiveCaptionColor({0xF6, 0xF5, 0xF4}, kWhite, kBlueBar);
   // Between white and the bar in every channel: a faded caption, not some other hue.
   EXPECT_LE(chosen.red, kWhite.red);
   EXPECT_GE(chosen.red, kBlueBar.red);
   EXPECT_GE(chosen.green, kBlueBar.green);
   EXPECT_GE(chosen.blue, kBlueBar.blue);
-  EXPECT_GE(ContrastRatio(chosen, kWhite), kCaptionStateContrast);
+  EXPECT_GE(verbolo::ContrastRatio(chosen, kWhite), verbolo::kCaptionStateContrast);
   // Just enough: little more than the step that is asked for, so as readable as it can be.
-  EXPECT_LT(ContrastRatio(chosen, kWhite), kCaptionStateContrast + 0.02);
-  EXPECT_GE(ContrastRatio(chosen, kBlueBar), kCaptionReadableContrast);
+  EXPECT_LT(verbolo::ContrastRatio(chosen, kWhite), verbolo::kCaptionStateContrast + 0.02);
+  EXPECT_GE(verbolo::ContrastRatio(chosen, kBlueBar), verbolo::kCaptionReadableContrast);
 }
 
 TEST(CaptionColors, BarTooCloseToTheActiveCaptionLeavesTheThemesChoice) {
   // A skin whose bar is as light as its caption leaves no faded colour that stands apart.
-  const SkinRgb theme{0x80, 0x80, 0x80};
-  EXPECT_EQ(InactiveCaptionColor(theme, kWhite, {0xF8, 0xF8, 0xF8}), theme);
+  const verbolo::SkinRgb theme{0x80, 0x80, 0x80};
+  EXPECT_EQ(verbolo::InactiveCaptionColor(theme, kWhite, {0xF8, 0xF8, 0xF8}), theme);
 }
 
 }  // namespace

@@ -14,15 +14,16 @@ TEST(RaiseAddress, NamesTheModuleAndAnOffsetInsideTheRaisingFunction) {
     RaiseDisplayError();
     FAIL() << "nothing was raised";
   } catch (const Exception& e) {
-    const CodeLocation where = LocateCode(e.RaiseAddress());
+    const verbolo::gtk::CodeLocation where = verbolo::gtk::LocateCode(e.RaiseAddress());
     EXPECT_EQ(where.module_name, "code_module_test");
-    const CodeLocation function = LocateCode(reinterpret_cast<const void*>(&RaiseDisplayError));
+    const verbolo::gtk::CodeLocation function =
+        verbolo::gtk::LocateCode(reinterpret_cast<const void*>(&RaiseDisplayError));
     EXPECT_EQ(function.module_name, "code_module_test");
     // The raise site lies a little after the start of the function that raised it.
     EXPECT_GT(where.offset, function.offset);
     EXPECT_LT(where.offset, function.offset + 256);
   }
-  EXPECT_EQ(LocateCode(nullptr).offset, 0u);
+  EXPECT_EQ(verbolo::gtk::LocateCode(nullptr).offset, 0u);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct Case {
 
 void ExpectPlainNames(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
-    EXPECT_EQ(PlainDownloadName(c.suggested), c.expected) << "suggested: " << c.suggested;
+    EXPECT_EQ(verbolo::PlainDownloadName(c.suggested), c.expected) << "suggested: " << c.suggested;
   }
 }
 
@@ -80,12 +80,12 @@ TEST(PlainDownloadName, ALongNameIsCutAtACharacterKeepingItsExtension) {
   // 251 bytes are left for the name before ".mp3": 83 whole characters, 249 bytes.
   std::string expected;
   for (int i = 0; i < 83; ++i) expected += "课";
-  EXPECT_EQ(PlainDownloadName(long_name + ".mp3"), expected + ".mp3");
+  EXPECT_EQ(verbolo::PlainDownloadName(long_name + ".mp3"), expected + ".mp3");
 
   // An extension longer than 16 bytes is not kept; the name is cut at 255 bytes, here inside
   // no character because the text is ASCII.
   const std::string ascii(300, 'x');
-  const std::string cut = PlainDownloadName(ascii + ".a-very-long-extension");
+  const std::string cut = verbolo::PlainDownloadName(ascii + ".a-very-long-extension");
   EXPECT_EQ(cut, std::string(255, 'x'));
 }
 

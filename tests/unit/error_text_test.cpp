@@ -28,54 +28,60 @@ TEST(ErrorReportText, AddsAFullStopOnlyAfterCharactersAboveTheFullStop) {
       {"a dash-", "a dash-"},
   };
   for (const TextCase& c : cases) {
-    EXPECT_EQ(ErrorReportText(c.message), c.report) << "message: " << c.message;
+    EXPECT_EQ(verbolo::ErrorReportText(c.message), c.report) << "message: " << c.message;
   }
 }
 
 TEST(ErrorSourceText, TrimsControlCharactersBlanksAndFullStopsAtTheEnd) {
-  EXPECT_EQ(TrimErrorSourceText("The parameter is incorrect.\r\n"), "The parameter is incorrect");
-  EXPECT_EQ(TrimErrorSourceText("Done. . .\t"), "Done");
-  EXPECT_EQ(TrimErrorSourceText(std::string("x\0\x1f", 3)), "x");
-  EXPECT_EQ(TrimErrorSourceText(" . \r\n"), "");
-  EXPECT_EQ(TrimErrorSourceText("a.b"), "a.b");
+  EXPECT_EQ(verbolo::TrimErrorSourceText("The parameter is incorrect.\r\n"),
+            "The parameter is incorrect");
+  EXPECT_EQ(verbolo::TrimErrorSourceText("Done. . .\t"), "Done");
+  EXPECT_EQ(verbolo::TrimErrorSourceText(std::string("x\0\x1f", 3)), "x");
+  EXPECT_EQ(verbolo::TrimErrorSourceText(" . \r\n"), "");
+  EXPECT_EQ(verbolo::TrimErrorSourceText("a.b"), "a.b");
 }
 
 TEST(OleMessages, UseTheFirstSourceThatGivesText) {
-  using namespace result_codes;
+  using namespace verbolo::result_codes;
   // The control's own description comes first.
-  EXPECT_EQ(OleExceptionMessage("Navigation was refused.\r\n", E_FAIL), "Navigation was refused");
+  EXPECT_EQ(verbolo::OleExceptionMessage("Navigation was refused.\r\n", E_FAIL),
+            "Navigation was refused");
   // Then the system's text for the code.
-  EXPECT_EQ(OleExceptionMessage("  ..", E_INVALIDARG), "The parameter is incorrect");
-  EXPECT_EQ(OleSysErrorMessage(E_NOINTERFACE), "No such interface supported");
+  EXPECT_EQ(verbolo::OleExceptionMessage("  ..", E_INVALIDARG), "The parameter is incorrect");
+  EXPECT_EQ(verbolo::OleSysErrorMessage(E_NOINTERFACE), "No such interface supported");
   // Then the code itself, as eight hexadecimal digits.
-  EXPECT_EQ(OleExceptionMessage("", static_cast<HRESULT>(0x800C0005)), "OLE error 800C0005");
-  EXPECT_EQ(OleSysErrorMessage(static_cast<HRESULT>(0x00000001)), "OLE error 00000001");
+  EXPECT_EQ(verbolo::OleExceptionMessage("", static_cast<HRESULT>(0x800C0005)),
+            "OLE error 800C0005");
+  EXPECT_EQ(verbolo::OleSysErrorMessage(static_cast<HRESULT>(0x00000001)), "OLE error 00000001");
 }
 
 TEST(OleExceptions, CarryTheirResultCodeAndMessage) {
-  const EOleSysError sys(result_codes::E_OUTOFMEMORY);
-  EXPECT_EQ(sys.ErrorCode(), result_codes::E_OUTOFMEMORY);
+  const EOleSysError sys(verbolo::result_codes::E_OUTOFMEMORY);
+  EXPECT_EQ(sys.ErrorCode(), verbolo::result_codes::E_OUTOFMEMORY);
   EXPECT_EQ(sys.Message(),
             "Not enough memory resources are available to complete this operation");
-  const EOleException ole(OleExceptionMessage("", static_cast<HRESULT>(0x80041234)),
-                           static_cast<HRESULT>(0x80041234));
+  const EOleException ole(verbolo::OleExceptionMessage("", static_cast<HRESULT>(0x80041234)),
+                          static_cast<HRESULT>(0x80041234));
   EXPECT_EQ(ole.Message(), "OLE error 80041234");
   const EOleSysError& as_sys = ole;  // an EOleException is an EOleSysError
   EXPECT_EQ(as_sys.ErrorCode(), static_cast<HRESULT>(0x80041234));
-  EXPECT_EQ(ExceptionClassName(ole), "EOleException");
-  EXPECT_EQ(ExceptionClassName(EIntfCastError("Interface not supported")), "EIntfCastError");
-  EXPECT_EQ(ExceptionClassName(std::runtime_error("x")), "runtime_error");
+  EXPECT_EQ(verbolo::ExceptionClassName(ole), "EOleException");
+  EXPECT_EQ(verbolo::ExceptionClassName(EIntfCastError("Interface not supported")),
+            "EIntfCastError");
+  EXPECT_EQ(verbolo::ExceptionClassName(std::runtime_error("x")), "runtime_error");
 }
 
 TEST(LastChanceReport, FillsTheTemplateAndEndsLinesWithCrLf) {
-  EXPECT_EQ(LastChanceReportText("EOleSysError", "verbolo", 0x1A2B, "Class not registered"),
-            "Exception EOleSysError in module verbolo at 00001A2B.\r\nClass not registered.\r\n");
-  EXPECT_EQ(LastChanceReportText("EResNotFound", "verbolo", 0, "Resource missing."),
+  EXPECT_EQ(
+      verbolo::LastChanceReportText("EOleSysError", "verbolo", 0x1A2B, "Class not registered"),
+      "Exception EOleSysError in module verbolo at 00001A2B.\r\nClass not registered.\r\n");
+  EXPECT_EQ(verbolo::LastChanceReportText("EResNotFound", "verbolo", 0, "Resource missing."),
             "Exception EResNotFound in module verbolo at 00000000.\r\nResource missing.\r\n");
-  EXPECT_EQ(LastChanceReportText("Exception", "libfoo.so", 0xDEADBEEF, ""),
+  EXPECT_EQ(verbolo::LastChanceReportText("Exception", "libfoo.so", 0xDEADBEEF, ""),
             "Exception Exception in module libfoo.so at DEADBEEF.\r\n\r\n");
   // Unlike the default report, any last character other than "." gets one.
-  EXPECT_EQ(LastChanceReportText("E", "m", 1, "Stop!"), "Exception E in module m at 00000001.\r\nStop!.\r\n");
+  EXPECT_EQ(verbolo::LastChanceReportText("E", "m", 1, "Stop!"),
+            "Exception E in module m at 00000001.\r\nStop!.\r\n");
 }
 
 }  // namespace

@@ -42,15 +42,17 @@ TEST(PaneTable, OpensTheFixedAddressesInPaneOrder) {
   };
   std::vector<std::string> names;
   for (const auto& [pane, address] : expected) names.push_back(pane);
-  EXPECT_EQ(FirstMissingInOrder<PaneRow>(kPaneTable, [](const PaneRow& r) { return r.pane; }, names),
+  EXPECT_EQ(FirstMissingInOrder<verbolo::PaneRow>(
+                verbolo::kPaneTable, [](const verbolo::PaneRow& r) { return r.pane; }, names),
             "")
       << "the shipped panes open in this order";
-  for (std::size_t i = 0; i < kPaneTable.size(); ++i) {
-    EXPECT_EQ(kPaneTable[i].order, static_cast<int>(i + 1)) << kPaneTable[i].pane;
-    const std::string text = PaneAddressText(kPaneTable[i]);
-    EXPECT_EQ(PaneAddress(kPaneTable[i]), std::u16string(text.begin(), text.end()));
+  for (std::size_t i = 0; i < verbolo::kPaneTable.size(); ++i) {
+    EXPECT_EQ(verbolo::kPaneTable[i].order, static_cast<int>(i + 1)) << verbolo::kPaneTable[i].pane;
+    const std::string text = verbolo::PaneAddressText(verbolo::kPaneTable[i]);
+    EXPECT_EQ(verbolo::PaneAddress(verbolo::kPaneTable[i]),
+              std::u16string(text.begin(), text.end()));
     for (const auto& [pane, address] : expected) {
-      if (kPaneTable[i].pane == pane) {
+      if (verbolo::kPaneTable[i].pane == pane) {
         EXPECT_EQ(text, address) << pane;
       }
     }
@@ -63,22 +65,23 @@ TEST(PaneTable, SitsOnThePagesOfThePageTable) {
       {"WebBrowser1", 1}, {"WebBrowser2", 2}, {"WebBrowser3", 3}, {"WebBrowser4", 4},
       {"WebBrowser5", 5}, {"WebBrowser6", 7}, {"WebBrowser7", 6}, {"WebBrowser8", 8}};
   std::set<std::string_view> panes_with_a_row;
-  for (const PaneRow& row : kPaneTable) {
+  for (const verbolo::PaneRow& row : verbolo::kPaneTable) {
     EXPECT_TRUE(panes_with_a_row.insert(row.pane).second) << row.pane << " has two rows";
     // A pane row whose pane no page holds would make the creation handler fail.
-    ASSERT_NO_THROW(PageOfPane(row.pane)) << row.pane;
+    ASSERT_NO_THROW(verbolo::PageOfPane(row.pane)) << row.pane;
     if (page_position_of_pane.contains(row.pane)) {
-      EXPECT_EQ(PageOfPane(row.pane).position, page_position_of_pane.at(row.pane)) << row.pane;
+      EXPECT_EQ(verbolo::PageOfPane(row.pane).position, page_position_of_pane.at(row.pane))
+          << row.pane;
     }
   }
-  for (const PageRow& page : kPageTable) {
+  for (const verbolo::PageRow& page : verbolo::kPageTable) {
     if (!page.pane.empty()) {
       EXPECT_TRUE(panes_with_a_row.contains(page.pane))
           << page.page << "'s pane " << page.pane << " has no row, so it would open nothing";
     }
   }
-  EXPECT_THROW(PageOfPane("NoSuchPane"), std::out_of_range);
-  EXPECT_THROW(PageOfPane(""), std::out_of_range);
+  EXPECT_THROW(verbolo::PageOfPane("NoSuchPane"), std::out_of_range);
+  EXPECT_THROW(verbolo::PageOfPane(""), std::out_of_range);
 }
 
 TEST(PageTable, HoldsTheShippedPagesWithTheirCaptionsAndTheSecondInFront) {
@@ -88,12 +91,13 @@ TEST(PageTable, HoldsTheShippedPagesWithTheirCaptionsAndTheSecondInFront) {
       {"TabSheet8", "翻译工具"},     {"TabSheet3", "推荐资料"},     {"TabSheet9", "软件说明"}};
   std::vector<std::string> names;
   for (const auto& [page, caption] : expected) names.push_back(page);
-  EXPECT_EQ(FirstMissingInOrder<PageRow>(kPageTable, [](const PageRow& r) { return r.page; }, names),
+  EXPECT_EQ(FirstMissingInOrder<verbolo::PageRow>(
+                verbolo::kPageTable, [](const verbolo::PageRow& r) { return r.page; }, names),
             "")
       << "the shipped pages stand in this order";
   std::set<std::string_view> pages, panes;
-  for (std::size_t i = 0; i < kPageTable.size(); ++i) {
-    const PageRow& row = kPageTable[i];
+  for (std::size_t i = 0; i < verbolo::kPageTable.size(); ++i) {
+    const verbolo::PageRow& row = verbolo::kPageTable[i];
     EXPECT_EQ(row.position, static_cast<int>(i + 1)) << row.page;
     EXPECT_TRUE(pages.insert(row.page).second) << row.page << " has two rows";
     if (!row.pane.empty()) {
@@ -108,15 +112,15 @@ TEST(PageTable, HoldsTheShippedPagesWithTheirCaptionsAndTheSecondInFront) {
       EXPECT_TRUE(row.pane.empty()) << "the about page has no pane";
     }
   }
-  EXPECT_TRUE(pages.contains(kActivePage));
-  EXPECT_EQ(kActivePage, "TabSheet2");
+  EXPECT_TRUE(pages.contains(verbolo::kActivePage));
+  EXPECT_EQ(verbolo::kActivePage, "TabSheet2");
 }
 
 TEST(Titles, ApplicationTitleIsStoredInGbkAndDecodesExactly) {
   EXPECT_EQ(app_title::kGbk.size(), 28u);
-  EXPECT_EQ(DecodeGbk(app_title::kGbk), "Verbolo英语聊天室 3.0 Beta 2");
-  EXPECT_EQ(kForm1Properties.Caption, "Verbolo 3.0.2 Beta 2 20101111.2222");
-  EXPECT_THROW(DecodeGbk("\xD3"), std::runtime_error) << "half a character is not text";
+  EXPECT_EQ(verbolo::DecodeGbk(app_title::kGbk), "Verbolo英语聊天室 3.0 Beta 2");
+  EXPECT_EQ(verbolo::kForm1Properties.Caption, "Verbolo 3.0.2 Beta 2 20101111.2222");
+  EXPECT_THROW(verbolo::DecodeGbk("\xD3"), std::runtime_error) << "half a character is not text";
 }
 
 }  // namespace

@@ -28,13 +28,13 @@ std::map<std::string, std::size_t> CreationIndex(const FormLayout& layout) {
   return index;
 }
 
-ComponentClass ClassOf(AboutElementClass kind) {
+ComponentClass ClassOf(verbolo::AboutElementClass kind) {
   switch (kind) {
-    case AboutElementClass::Label:
+    case verbolo::AboutElementClass::Label:
       return ComponentClass::Label;
-    case AboutElementClass::StaticText:
+    case verbolo::AboutElementClass::StaticText:
       return ComponentClass::StaticText;
-    case AboutElementClass::GroupBox:
+    case verbolo::AboutElementClass::GroupBox:
       return ComponentClass::GroupBox;
   }
   return ComponentClass::Label;
@@ -43,11 +43,12 @@ ComponentClass ClassOf(AboutElementClass kind) {
 // Checks the layout against the tables it was made from: the page control first, each page in
 // the table's order followed by its pane and then the about rows that stand on it, depth
 // first; ApplicationEvents1 and the skin engine last.
-void ExpectLayoutOfTables(const FormLayout& layout, std::span<const PageRow> pages,
-                          std::string_view active_page, std::span<const AboutElement> about) {
+void ExpectLayoutOfTables(const FormLayout& layout, std::span<const verbolo::PageRow> pages,
+                          std::string_view active_page,
+                          std::span<const verbolo::AboutElement> about) {
   const std::vector<ComponentLayout>& components = layout.components;
   std::size_t panes = 0;
-  for (const PageRow& page : pages) panes += page.pane.empty() ? 0 : 1;
+  for (const verbolo::PageRow& page : pages) panes += page.pane.empty() ? 0 : 1;
   ASSERT_EQ(components.size(), 1 + pages.size() + panes + about.size() + 2);
   const std::map<std::string, std::size_t> index = CreationIndex(layout);
 
@@ -59,7 +60,7 @@ void ExpectLayoutOfTables(const FormLayout& layout, std::span<const PageRow> pag
   EXPECT_EQ(page_control.active_page, active_page);
 
   std::size_t previous_page = 0;
-  for (const PageRow& row : pages) {
+  for (const verbolo::PageRow& row : pages) {
     const std::size_t at = index.at(std::string(row.page));
     EXPECT_GT(at, previous_page) << row.page << " keeps its place in the page order";
     previous_page = at;
@@ -76,7 +77,7 @@ void ExpectLayoutOfTables(const FormLayout& layout, std::span<const PageRow> pag
     }
   }
 
-  for (const AboutElement& element : about) {
+  for (const verbolo::AboutElement& element : about) {
     const std::size_t at = index.at(std::string(element.name));
     const ComponentLayout& control = components[at];
     EXPECT_EQ(control.kind, ClassOf(element.kind)) << element.name;
@@ -87,7 +88,7 @@ void ExpectLayoutOfTables(const FormLayout& layout, std::span<const PageRow> pag
     EXPECT_EQ(control.bounds->top, element.top) << element.name;
     EXPECT_EQ(control.bounds->width, element.width) << element.name;
     EXPECT_EQ(control.bounds->height, element.height) << element.name;
-    EXPECT_EQ(control.caption, AboutCaption(element)) << element.name;
+    EXPECT_EQ(control.caption, verbolo::AboutCaption(element)) << element.name;
     // Depth first: between its page and the next component that stands in the page control.
     for (std::size_t i = index.at(control.parent) + 1; i < at; ++i) {
       EXPECT_NE(components[i].parent, "PageControl1") << element.name << " after another page";
@@ -103,17 +104,17 @@ void ExpectLayoutOfTables(const FormLayout& layout, std::span<const PageRow> pag
   EXPECT_EQ(engine.kind, ComponentClass::SkinEngine);
   EXPECT_EQ(engine.name, "suiSkinEngine1");
   ASSERT_TRUE(engine.skin_settings);
-  EXPECT_EQ(engine.skin_settings->SkinFile, kSuiSkinEngine1Settings.SkinFile);
-  EXPECT_EQ(engine.skin_data, &BuiltInSkinContainer);
+  EXPECT_EQ(engine.skin_settings->SkinFile, verbolo::kSuiSkinEngine1Settings.SkinFile);
+  EXPECT_EQ(engine.skin_data, &verbolo::BuiltInSkinContainer);
 }
 
 TEST(MainWindowLayout, IsMadeFromThePageAndAboutTablesInCreationOrder) {
   const FormLayout& layout = verbolo::Form1Layout();
   EXPECT_EQ(layout.name, "Form1");
-  EXPECT_EQ(layout.properties.Caption, kForm1Properties.Caption);
-  EXPECT_EQ(layout.properties.Width, kForm1Properties.Width);
+  EXPECT_EQ(layout.properties.Caption, verbolo::kForm1Properties.Caption);
+  EXPECT_EQ(layout.properties.Width, verbolo::kForm1Properties.Width);
   EXPECT_EQ(layout.on_create, "FormCreate");
-  ExpectLayoutOfTables(layout, kPageTable, kActivePage, kAboutPageTable);
+  ExpectLayoutOfTables(layout, verbolo::kPageTable, verbolo::kActivePage, verbolo::kAboutPageTable);
   EXPECT_EQ(&verbolo::Form1Layout(), &layout) << "made once";
 }
 
@@ -122,22 +123,23 @@ TEST(MainWindowLayout, OnePageRowMoreIsOnePageMoreWithItsPaneAndNothingElseChang
   struct Case {
     const char* what;
     std::size_t insert_at;  // page-table index the new row goes to
-    PageRow row;
+    verbolo::PageRow row;
   };
   // Names no shipped row has; positions are not what the layout goes by.
-  const int after_last = static_cast<int>(kPageTable.size()) + 1;
+  const int after_last = static_cast<int>(verbolo::kPageTable.size()) + 1;
   const Case cases[] = {
       {"a browser page at the end",
-       kPageTable.size(),
+       verbolo::kPageTable.size(),
        {after_last, "TestSheet", "测试页", "TestBrowser"}},
       {"a page without a pane in third place", 2, {3, "TestSheet", "测试页", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<PageRow> pages(kPageTable.begin(), kPageTable.end());
+    std::vector<verbolo::PageRow> pages(verbolo::kPageTable.begin(), verbolo::kPageTable.end());
     pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(c.insert_at), c.row);
-    const FormLayout layout = verbolo::MainWindowLayout(pages, kActivePage, kAboutPageTable);
-    ExpectLayoutOfTables(layout, pages, kActivePage, kAboutPageTable);
+    const FormLayout layout =
+        verbolo::MainWindowLayout(pages, verbolo::kActivePage, verbolo::kAboutPageTable);
+    ExpectLayoutOfTables(layout, pages, verbolo::kActivePage, verbolo::kAboutPageTable);
     // The shipped components keep their order and properties around the new ones.
     std::vector<std::string> others;
     for (const ComponentLayout& component : layout.components) {
@@ -153,20 +155,21 @@ TEST(MainWindowLayout, OnePageRowMoreIsOnePageMoreWithItsPaneAndNothingElseChang
 }
 
 TEST(MainWindowLayout, AnAboutRowThatStandsOnNoPageNorEarlierRowIsRefusedByName) {
-  const AboutElement orphan{
-      "TestLabel", AboutElementClass::Label, "GroupBox7", 16, 32, 100, 13, -1, "孤儿", 0};
+  const verbolo::AboutElement orphan{
+      "TestLabel", verbolo::AboutElementClass::Label, "GroupBox7", 16, 32, 100, 13, -1, "孤儿", 0};
   // A row before the box it stands in: the box is not made yet when the row's turn comes.
-  const AboutElement early{
-      "TestLabel", AboutElementClass::Label, "GroupBox1", 16, 80, 100, 13, -1, "太早", 0};
+  const verbolo::AboutElement early{
+      "TestLabel", verbolo::AboutElementClass::Label, "GroupBox1", 16, 80, 100, 13, -1, "太早", 0};
   for (const auto& [element, first] : {std::pair{orphan, false}, std::pair{early, true}}) {
-    std::vector<AboutElement> about(kAboutPageTable.begin(), kAboutPageTable.end());
+    std::vector<verbolo::AboutElement> about(verbolo::kAboutPageTable.begin(),
+                                             verbolo::kAboutPageTable.end());
     if (first) {
       about.insert(about.begin(), element);
     } else {
       about.push_back(element);
     }
     try {
-      verbolo::MainWindowLayout(kPageTable, kActivePage, about);
+      verbolo::MainWindowLayout(verbolo::kPageTable, verbolo::kActivePage, about);
       ADD_FAILURE() << element.parent << ": no error";
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find("TestLabel"), std::string::npos) << e.what();

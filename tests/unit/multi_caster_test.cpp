@@ -15,7 +15,7 @@ namespace {
 
 class MultiCasterTest : public testing::Test {
  protected:
-  ApplicationEventSlots slots;
+  verbolo::ApplicationEventSlots slots;
   std::vector<std::string> shown;
   TMultiCaster caster{slots, [this](const std::exception& e) { shown.push_back(e.what()); }};
   TComponent owner{nullptr};

@@ -27,8 +27,8 @@ constexpr size_t kFileSize = 2, kPixelOffset = 10, kInfoSize = 14, kWidth = 18, 
                  kPlanes = 26, kDepth = 28, kCompression = 30, kImageSize = 34, kColoursUsed = 46,
                  kPalette = 54;
 
-SkinBitmap Gradient(int width, int height, int bpp) {
-  SkinBitmap bitmap{width, height, bpp, {}, {}};
+verbolo::SkinBitmap Gradient(int width, int height, int bpp) {
+  verbolo::SkinBitmap bitmap{width, height, bpp, {}, {}};
   const int colours = bpp <= 8 ? std::min(1 << bpp, 7) : 0;
   for (int i = 0; i < colours; ++i) bitmap.palette.push_back(0x010203u * (i + 1) * 9);
   for (int y = 0; y < height; ++y) {
@@ -41,8 +41,8 @@ SkinBitmap Gradient(int width, int height, int bpp) {
 }
 
 TEST(SkinBmp, WritesBottomUpRowsInBlueGreenRedOrderPaddedToFourBytes) {
-  const SkinBitmap bitmap{2, 2, 24, {}, {0x112233, 0x445566, 0x778899, 0xAABBCC}};
-  const Bytes file = EncodeSkinBmp(bitmap);
+  const verbolo::SkinBitmap bitmap{2, 2, 24, {}, {0x112233, 0x445566, 0x778899, 0xAABBCC}};
+  const Bytes file = verbolo::EncodeSkinBmp(bitmap);
   ASSERT_EQ(file.size(), 54u + 2 * 8);
   EXPECT_EQ(file[0], 'B');
   EXPECT_EQ(file[1], 'M');
@@ -56,8 +56,8 @@ TEST(SkinBmp, WritesBottomUpRowsInBlueGreenRedOrderPaddedToFourBytes) {
 }
 
 TEST(SkinBmp, PacksPalettedPixelsHighBitsFirst) {
-  const SkinBitmap bitmap{3, 1, 4, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}, {1, 2, 3}};
-  const Bytes file = EncodeSkinBmp(bitmap);
+  const verbolo::SkinBitmap bitmap{3, 1, 4, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}, {1, 2, 3}};
+  const Bytes file = verbolo::EncodeSkinBmp(bitmap);
   EXPECT_EQ(file[kColoursUsed], 4);
   // Palette entries are stored blue, green, red, 0.
   EXPECT_EQ(Bytes(file.begin() + kPalette + 4, file.begin() + kPalette + 8),
@@ -73,11 +73,11 @@ TEST(SkinBmp, RoundTripsEveryDepthAndRowPadding) {
                         {13, 10, 8}, {1, 21, 8}, {2, 2, 24}, {5, 3, 24},  {17, 17, 24}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "@" << c.bpp);
-    const SkinBitmap original = Gradient(c.width, c.height, c.bpp);
-    const Bytes file = EncodeSkinBmp(original);
+    const verbolo::SkinBitmap original = Gradient(c.width, c.height, c.bpp);
+    const Bytes file = verbolo::EncodeSkinBmp(original);
     const size_t stride = ((c.width * c.bpp + 31) / 32) * 4;
     EXPECT_EQ(file.size(), 54 + 4 * original.palette.size() + stride * c.height);
-    const SkinBitmap read = DecodeSkinBmp(file, "test bitmap");
+    const verbolo::SkinBitmap read = verbolo::DecodeSkinBmp(file, "test bitmap");
     EXPECT_EQ(read.width, c.width);
     EXPECT_EQ(read.height, c.height);
     EXPECT_EQ(read.bits_per_pixel, c.bpp);
@@ -87,17 +87,17 @@ TEST(SkinBmp, RoundTripsEveryDepthAndRowPadding) {
 }
 
 TEST(SkinBmp, ReadsTopDownRowsWhenTheHeightIsNegative) {
-  const SkinBitmap bitmap{1, 2, 24, {}, {0x111111, 0x222222}};
-  Bytes file = EncodeSkinBmp(bitmap);
+  const verbolo::SkinBitmap bitmap{1, 2, 24, {}, {0x111111, 0x222222}};
+  Bytes file = verbolo::EncodeSkinBmp(bitmap);
   PutU32(file, kHeight, static_cast<uint32_t>(-2));
-  const SkinBitmap read = DecodeSkinBmp(file, "test bitmap");
+  const verbolo::SkinBitmap read = verbolo::DecodeSkinBmp(file, "test bitmap");
   EXPECT_EQ(read.height, 2);
   EXPECT_EQ(read.pixels, (std::vector<uint32_t>{0x222222, 0x111111}));
 }
 
 TEST(SkinBmp, RejectsMalformedFilesWithAClearMessage) {
-  const Bytes valid8 = EncodeSkinBmp(Gradient(5, 3, 8));  // 7 palette colours
-  const Bytes valid24 = EncodeSkinBmp(Gradient(5, 3, 24));
+  const Bytes valid8 = verbolo::EncodeSkinBmp(Gradient(5, 3, 8));  // 7 palette colours
+  const Bytes valid24 = verbolo::EncodeSkinBmp(Gradient(5, 3, 24));
   struct Case {
     std::string what;
     std::function<Bytes()> make;
@@ -176,7 +176,7 @@ TEST(SkinBmp, RejectsMalformedFilesWithAClearMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     try {
-      DecodeSkinBmp(c.make(), "bitmap of TestImage");
+      verbolo::DecodeSkinBmp(c.make(), "bitmap of TestImage");
       ADD_FAILURE() << "accepted";
     } catch (const ESkinDataError& e) {
       const std::string message = e.what();
@@ -187,7 +187,7 @@ TEST(SkinBmp, RejectsMalformedFilesWithAClearMessage) {
 }
 
 TEST(SkinBmp, RefusesToWriteInconsistentBitmaps) {
-  const SkinBitmap cases[] = {
+  const verbolo::SkinBitmap cases[] = {
       {2, 1, 16, {}, {0, 0}},                   // no such depth here
       {2, 1, 24, {}, {0}},                      // too few pixels
       {0, 0, 24, {}, {}},                       // empty
@@ -195,9 +195,9 @@ TEST(SkinBmp, RefusesToWriteInconsistentBitmaps) {
       {1, 1, 8, {}, {0}},                       // paletted without a palette
       {2, 1, 4, {0x000000, 0xFFFFFF}, {1, 2}},  // index beyond the palette
   };
-  for (const SkinBitmap& bitmap : cases) {
+  for (const verbolo::SkinBitmap& bitmap : cases) {
     SCOPED_TRACE(bitmap.bits_per_pixel);
-    EXPECT_THROW(EncodeSkinBmp(bitmap), ESkinDataError);
+    EXPECT_THROW(verbolo::EncodeSkinBmp(bitmap), ESkinDataError);
   }
 }
 

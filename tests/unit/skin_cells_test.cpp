@@ -17,8 +17,8 @@ namespace {
 
 using namespace verbolo::skin;
 
-const SkinData& Skin() {
-  static const SkinData skin = PatternSkin();
+const verbolo::SkinData& Skin() {
+  static const verbolo::SkinData skin = PatternSkin();
   return skin;
 }
 
@@ -84,7 +84,7 @@ TEST(SkinCells, PushButtonsAndTabsUseTheCellsOfTheirImagesInOrder) {
   // The stretched images are entries of the skin, and what they keep fits in one cell.
   for (const StretchedImage& image : {kTitleBarMiddle, kPushButtonImage, kTabImage, kTabBarImage}) {
     SCOPED_TRACE(std::string(image.entry));
-    const SkinImage& entry = Skin().Image(image.entry);
+    const verbolo::SkinImage& entry = Skin().Image(image.entry);
     EXPECT_LE(image.kept.left + image.kept.right, entry.cell_width());
     EXPECT_LE(image.kept.top + image.kept.bottom, entry.height);
   }

@@ -14,10 +14,10 @@ namespace {
 using namespace verbolo::skin;
 
 // As the main window's layout sets its engine up.
-const SkinSwitches kLayout{.active = kSuiSkinEngine1Settings.Active,
-                           .skin_dialogs = kSuiSkinEngine1Settings.SkinDialogs,
-                           .skin_all_forms = kSuiSkinEngine1Settings.SkinAllForms,
-                           .disabled_tag = kSuiSkinEngine1Settings.DisabledTag};
+const SkinSwitches kLayout{.active = verbolo::kSuiSkinEngine1Settings.Active,
+                           .skin_dialogs = verbolo::kSuiSkinEngine1Settings.SkinDialogs,
+                           .skin_all_forms = verbolo::kSuiSkinEngine1Settings.SkinAllForms,
+                           .disabled_tag = verbolo::kSuiSkinEngine1Settings.DisabledTag};
 
 const FrameStyle kFormFrame{
     SkinnedKind::Form, {.minimize = true, .maximize = false, .close = true}, true};

@@ -15,7 +15,7 @@ namespace {
 TEST(SkinColor, FixedColoursKeepRedInTheLowByte) {
   struct Case {
     int32_t stored;
-    SkinRgb expected;
+    verbolo::SkinRgb expected;
   };
   // Decimal values as the skin stores them, beside the colour each stands for.
   const Case cases[] = {
@@ -25,27 +25,29 @@ TEST(SkinColor, FixedColoursKeepRedInTheLowByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    EXPECT_FALSE(IsSkinSystemColor(c.stored));
-    EXPECT_EQ(ResolveSkinColor(c.stored), c.expected);
+    EXPECT_FALSE(verbolo::IsSkinSystemColor(c.stored));
+    EXPECT_EQ(verbolo::ResolveSkinColor(c.stored), c.expected);
     // A fixed colour never consults the theme.
-    EXPECT_EQ(ResolveSkinColor(c.stored, [](int) -> SkinRgb { throw std::logic_error("asked"); }),
+    EXPECT_EQ(verbolo::ResolveSkinColor(
+                  c.stored, [](int) -> verbolo::SkinRgb { throw std::logic_error("asked"); }),
               c.expected);
   }
 }
 
 TEST(SkinColor, SystemColoursFollowTheLookup) {
-  const int32_t border = FindSkinEntry("FormBorderColor")->value;
+  const int32_t border = verbolo::FindSkinEntry("FormBorderColor")->value;
   ASSERT_EQ(border, -16777188);
-  EXPECT_TRUE(IsSkinSystemColor(border));
-  EXPECT_EQ(SkinSystemColorIndex(border), 28);
+  EXPECT_TRUE(verbolo::IsSkinSystemColor(border));
+  EXPECT_EQ(verbolo::SkinSystemColorIndex(border), 28);
 
   std::vector<int> asked;
   auto theme = [&asked](int index) {
     asked.push_back(index);
-    return SkinRgb{static_cast<uint8_t>(index), 0x80, 0x40};
+    return verbolo::SkinRgb{static_cast<uint8_t>(index), 0x80, 0x40};
   };
-  EXPECT_EQ(ResolveSkinColor(border, theme), (SkinRgb{28, 0x80, 0x40}));
-  EXPECT_EQ(ResolveSkinColor(static_cast<int32_t>(0xFF000003u), theme), (SkinRgb{3, 0x80, 0x40}));
+  EXPECT_EQ(verbolo::ResolveSkinColor(border, theme), (verbolo::SkinRgb{28, 0x80, 0x40}));
+  EXPECT_EQ(verbolo::ResolveSkinColor(static_cast<int32_t>(0xFF000003u), theme),
+            (verbolo::SkinRgb{3, 0x80, 0x40}));
   EXPECT_EQ(asked, (std::vector<int>{28, 3}));
 }
 
@@ -63,15 +65,15 @@ TEST(SkinColor, RejectsValuesThatAreNoColour) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     try {
-      ResolveSkinColor(static_cast<int32_t>(c.stored));
+      verbolo::ResolveSkinColor(static_cast<int32_t>(c.stored));
       ADD_FAILURE() << "accepted";
     } catch (const ESkinDataError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
     }
   }
-  const auto theme = [](int) { return SkinRgb{}; };
-  EXPECT_THROW(ResolveSkinColor(static_cast<int32_t>(0xFF00011Cu), theme), ESkinDataError);
-  EXPECT_THROW(SkinSystemColorIndex(15856113), ESkinDataError);
+  const auto theme = [](int) { return verbolo::SkinRgb{}; };
+  EXPECT_THROW(verbolo::ResolveSkinColor(static_cast<int32_t>(0xFF00011Cu), theme), ESkinDataError);
+  EXPECT_THROW(verbolo::SkinSystemColorIndex(15856113), ESkinDataError);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using Bytes = std::vector<uint8_t>;
 
 std::string ErrorOf(const Bytes& container) {
   try {
-    SkinData skin(container);
+    verbolo::SkinData skin(container);
   } catch (const ESkinDataError& e) {
     return e.what();
   }
@@ -27,8 +27,9 @@ std::string ErrorOf(const Bytes& container) {
 }
 
 TEST(SkinContainer, RecordsRoundTripInOrder) {
-  const std::vector<SkinRecord> records = PatternSkinRecords();
-  const std::vector<SkinRecord> read = ReadSkinContainer(WriteSkinContainer(records));
+  const std::vector<verbolo::SkinRecord> records = PatternSkinRecords();
+  const std::vector<verbolo::SkinRecord> read =
+      verbolo::ReadSkinContainer(verbolo::WriteSkinContainer(records));
   ASSERT_EQ(read.size(), records.size());
   for (size_t i = 0; i < records.size(); ++i) {
     EXPECT_EQ(read[i].name, records[i].name);
@@ -38,22 +39,22 @@ TEST(SkinContainer, RecordsRoundTripInOrder) {
 }
 
 TEST(SkinContainer, EveryEntryReadsBackWithItsKindAndTableValue) {
-  std::vector<SkinRecord> records = PatternSkinRecords();
-  const SkinData skin(WriteSkinContainer(records));
-  for (const SkinEntry& entry : kSkinEntries) {
+  std::vector<verbolo::SkinRecord> records = PatternSkinRecords();
+  const verbolo::SkinData skin(verbolo::WriteSkinContainer(records));
+  for (const verbolo::SkinEntry& entry : verbolo::kSkinEntries) {
     SCOPED_TRACE(entry.name);
     switch (entry.kind) {
-      case SkinEntryKind::Integer:
+      case verbolo::SkinEntryKind::Integer:
         EXPECT_EQ(skin.Integer(entry.name), entry.value);
         break;
-      case SkinEntryKind::Color:
+      case verbolo::SkinEntryKind::Color:
         EXPECT_EQ(skin.ColorValue(entry.name), entry.value);
         break;
-      case SkinEntryKind::Boolean:
+      case verbolo::SkinEntryKind::Boolean:
         EXPECT_EQ(skin.Boolean(entry.name), entry.value != 0);
         break;
-      case SkinEntryKind::Image: {
-        const SkinImage& image = skin.Image(entry.name);
+      case verbolo::SkinEntryKind::Image: {
+        const verbolo::SkinImage& image = skin.Image(entry.name);
         EXPECT_EQ(image.width, entry.image.width);
         EXPECT_EQ(image.height, entry.image.height);
         EXPECT_EQ(image.bits_per_pixel, entry.image.bits_per_pixel);
@@ -74,7 +75,7 @@ TEST(SkinContainer, EveryEntryReadsBackWithItsKindAndTableValue) {
 }
 
 TEST(SkinContainer, CellsCutTheImageIntoEqualPiecesFromTheLeft) {
-  const SkinData skin(WriteSkinContainer(PatternSkinRecords()));
+  const verbolo::SkinData skin(verbolo::WriteSkinContainer(PatternSkinRecords()));
   struct Case {
     std::string_view name;
     int cells, width, height;
@@ -85,10 +86,10 @@ TEST(SkinContainer, CellsCutTheImageIntoEqualPiecesFromTheLeft) {
                         {"ScrollBarButtonImage", 6, 16, 22}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const SkinImage& image = skin.Image(c.name);
+    const verbolo::SkinImage& image = skin.Image(c.name);
     ASSERT_EQ(image.cells, c.cells);
     for (int number = 1; number <= c.cells; ++number) {
-      const SkinImage cell = image.Cell(number);
+      const verbolo::SkinImage cell = image.Cell(number);
       ASSERT_EQ(cell.width, c.width);
       ASSERT_EQ(cell.height, c.height);
       for (int y = 0; y < c.height; ++y) {
@@ -120,9 +121,9 @@ TEST(SkinContainer, SeeThroughPixelsBecomeTransparentOnlyWhereTheEntrySaysSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << c.image << " ButtonTransparentBool=" << c.button_transparent);
-    std::vector<SkinRecord> records = PatternSkinRecords();
-    const SkinImageFormat& format = FindSkinEntry(c.image)->image;
-    SkinBitmap bitmap = PatternBitmap(format);
+    std::vector<verbolo::SkinRecord> records = PatternSkinRecords();
+    const verbolo::SkinImageFormat& format = verbolo::FindSkinEntry(c.image)->image;
+    verbolo::SkinBitmap bitmap = PatternBitmap(format);
     if (format.bits_per_pixel <= 8) {
       bitmap.palette[0] = kMagenta;
       bitmap.palette[1] = kWhite;
@@ -130,11 +131,11 @@ TEST(SkinContainer, SeeThroughPixelsBecomeTransparentOnlyWhereTheEntrySaysSo) {
       bitmap.pixels[0] = kMagenta;
       bitmap.pixels[1] = kWhite;
     }
-    RecordNamed(records, c.image).payload = EncodeSkinBmp(bitmap);
-    RecordNamed(records, "ButtonTransparentBool") =
-        MakeSkinValueRecord(*FindSkinEntry("ButtonTransparentBool"), c.button_transparent);
-    const SkinData skin(WriteSkinContainer(records));
-    const SkinImage& image = skin.Image(c.image);
+    RecordNamed(records, c.image).payload = verbolo::EncodeSkinBmp(bitmap);
+    RecordNamed(records, "ButtonTransparentBool") = verbolo::MakeSkinValueRecord(
+        *verbolo::FindSkinEntry("ButtonTransparentBool"), c.button_transparent);
+    const verbolo::SkinData skin(verbolo::WriteSkinContainer(records));
+    const verbolo::SkinImage& image = skin.Image(c.image);
     EXPECT_EQ(image.Pixel(0, 0), c.magenta_clear ? 0u : 0xFF000000u | kMagenta);
     EXPECT_EQ(image.Pixel(1, 0), c.white_clear ? 0u : 0xFF000000u | kWhite);
     EXPECT_EQ(image.Pixel(2, 0), 0xFF000000u | PatternRgb(2, 0));
@@ -142,12 +143,12 @@ TEST(SkinContainer, SeeThroughPixelsBecomeTransparentOnlyWhereTheEntrySaysSo) {
 }
 
 TEST(SkinContainer, LookupsTakeExactNamesOfTheRightKind) {
-  const SkinData skin(WriteSkinContainer(PatternSkinRecords()));
-  const SkinSystemColorLookup theme = [](int index) {
-    return SkinRgb{static_cast<uint8_t>(index), 0, 0};
+  const verbolo::SkinData skin(verbolo::WriteSkinContainer(PatternSkinRecords()));
+  const verbolo::SkinSystemColorLookup theme = [](int index) {
+    return verbolo::SkinRgb{static_cast<uint8_t>(index), 0, 0};
   };
-  EXPECT_EQ(skin.Color("FormBorderColor", theme), (SkinRgb{28, 0, 0}));
-  EXPECT_EQ(skin.Color("MenuSelectedBackgroundColor"), (SkinRgb{0x33, 0x6A, 0xBC}));
+  EXPECT_EQ(skin.Color("FormBorderColor", theme), (verbolo::SkinRgb{28, 0, 0}));
+  EXPECT_EQ(skin.Color("MenuSelectedBackgroundColor"), (verbolo::SkinRgb{0x33, 0x6A, 0xBC}));
   const std::function<void()> bad[] = {
       [&] { skin.Image("buttonimage"); },
       [&] { skin.Image("ButtonImage "); },
@@ -167,24 +168,28 @@ TEST(SkinContainer, LookupsTakeExactNamesOfTheRightKind) {
 // Each function takes the valid records and returns a container that must be refused.
 struct BadInput {
   std::string what;
-  std::function<Bytes(std::vector<SkinRecord>)> make;
+  std::function<Bytes(std::vector<verbolo::SkinRecord>)> make;
   std::string message_part;
 };
 
-Bytes Written(const std::vector<SkinRecord>& records) { return WriteSkinContainer(records); }
+Bytes Written(const std::vector<verbolo::SkinRecord>& records) {
+  return verbolo::WriteSkinContainer(records);
+}
 
-std::vector<SkinRecord> Without(std::vector<SkinRecord> records, std::string_view name) {
-  std::erase_if(records, [name](const SkinRecord& r) { return r.name == name; });
+std::vector<verbolo::SkinRecord> Without(std::vector<verbolo::SkinRecord> records,
+                                         std::string_view name) {
+  std::erase_if(records, [name](const verbolo::SkinRecord& r) { return r.name == name; });
   return records;
 }
 
-Bytes WithImage(std::vector<SkinRecord> records, std::string_view name, const SkinBitmap& bitmap) {
-  RecordNamed(records, name).payload = EncodeSkinBmp(bitmap);
+Bytes WithImage(std::vector<verbolo::SkinRecord> records, std::string_view name,
+                const verbolo::SkinBitmap& bitmap) {
+  RecordNamed(records, name).payload = verbolo::EncodeSkinBmp(bitmap);
   return Written(records);
 }
 
-SkinImageFormat Resized(std::string_view name, int width, int height, int bpp) {
-  SkinImageFormat format = FindSkinEntry(name)->image;
+verbolo::SkinImageFormat Resized(std::string_view name, int width, int height, int bpp) {
+  verbolo::SkinImageFormat format = verbolo::FindSkinEntry(name)->image;
   format.width = width;
   format.height = height;
   format.bits_per_pixel = bpp;
@@ -233,14 +238,14 @@ TEST(SkinContainer, RefusesBadInputWithAClearMessage) {
       {"no records", [](auto) { return Written({}); }, "missing entries \"ButtonImage\""},
       {"duplicate",
        [](auto r) {
-         const SkinRecord copy = RecordNamed(r, "FormBackgroundColor");
+         const verbolo::SkinRecord copy = RecordNamed(r, "FormBackgroundColor");
          r.push_back(copy);
          return Written(r);
        },
        "\"FormBackgroundColor\" appears twice"},
       {"unknown entry",
        [](auto r) {
-         r.push_back(MakeSkinValueRecord(*FindSkinEntry("FormMinWidthInt"), 1));
+         r.push_back(verbolo::MakeSkinValueRecord(*verbolo::FindSkinEntry("FormMinWidthInt"), 1));
          r.back().name = "FormMaxWidthInt";
          return Written(r);
        },
@@ -248,13 +253,14 @@ TEST(SkinContainer, RefusesBadInputWithAClearMessage) {
       {"colour stored as Boolean",
        [](auto r) {
          RecordNamed(r, "FormBackgroundColor") = {
-             "FormBackgroundColor", SkinRecordKind::Boolean, {1}};
+             "FormBackgroundColor", verbolo::SkinRecordKind::Boolean, {1}};
          return Written(r);
        },
        "must be stored as colour"},
       {"image stored as integer",
        [](auto r) {
-         RecordNamed(r, "ButtonImage") = {"ButtonImage", SkinRecordKind::Integer, {0, 0, 0, 0}};
+         RecordNamed(r, "ButtonImage") = {
+             "ButtonImage", verbolo::SkinRecordKind::Integer, {0, 0, 0, 0}};
          return Written(r);
        },
        "\"ButtonImage\" must be stored as image"},
@@ -340,7 +346,7 @@ TEST(SkinContainer, RefusesBadInputWithAClearMessage) {
       {"empty name",
        [](auto r) {
          Bytes b = Written(r);
-         r.push_back({"x", SkinRecordKind::Boolean, {0}});
+         r.push_back({"x", verbolo::SkinRecordKind::Boolean, {0}});
          const Bytes extra = Written(r);
          b.insert(b.end(), extra.end() - 8, extra.end());
          b[b.size() - 8] = 0;  // name length 0: the name's byte is read as the kind
@@ -364,11 +370,11 @@ TEST(SkinContainer, RefusesBadInputWithAClearMessage) {
 }
 
 TEST(SkinContainer, RefusesDataCutShortAnywhere) {
-  const std::vector<SkinRecord> records = PatternSkinRecords();
-  const Bytes container = WriteSkinContainer(records);
+  const std::vector<verbolo::SkinRecord> records = PatternSkinRecords();
+  const Bytes container = verbolo::WriteSkinContainer(records);
   // Every byte of the header, then around each record's start and inside its fields.
   std::vector<size_t> cuts;
-  for (size_t i = 0; i <= kSkinContainerHeaderSize; ++i) cuts.push_back(i);
+  for (size_t i = 0; i <= verbolo::kSkinContainerHeaderSize; ++i) cuts.push_back(i);
   const std::vector<size_t> offsets = RecordOffsets(records);
   for (size_t i = 0; i < records.size(); ++i) {
     const size_t name_end = offsets[i] + 1 + records[i].name.size();
@@ -391,8 +397,8 @@ TEST(SkinContainer, WriterRefusesNamesTheReaderWouldRefuse) {
   for (const std::string& name : {std::string(), std::string("two words"), std::string(256, 'a'),
                                   std::string("caf\xC3\xA9")}) {
     SCOPED_TRACE(name);
-    const SkinRecord record{name, SkinRecordKind::Boolean, {1}};
-    EXPECT_THROW(WriteSkinContainer(std::span(&record, 1)), ESkinDataError);
+    const verbolo::SkinRecord record{name, verbolo::SkinRecordKind::Boolean, {1}};
+    EXPECT_THROW(verbolo::WriteSkinContainer(std::span(&record, 1)), ESkinDataError);
   }
 }
 

@@ -16,25 +16,26 @@ namespace {
 
 using namespace verbolo::skin;
 
-constexpr SkinRgb kWhite{0xFF, 0xFF, 0xFF};
-constexpr SkinRgb kBlue{0x4B, 0x7B, 0xC8};
-constexpr SkinRgb kBlack{0, 0, 0};
-constexpr SkinRgb kBorderGradient{0xD7, 0xE4, 0xF2};  // what the lookup gives for colour 28
+constexpr verbolo::SkinRgb kWhite{0xFF, 0xFF, 0xFF};
+constexpr verbolo::SkinRgb kBlue{0x4B, 0x7B, 0xC8};
+constexpr verbolo::SkinRgb kBlack{0, 0, 0};
+constexpr verbolo::SkinRgb kBorderGradient{0xD7, 0xE4,
+                                           0xF2};  // what the lookup gives for colour 28
 
 // The skin with a title bar middle that is blue in the caption's rows (5 to 20) and black above
 // and below them, so the bar behind the caption differs from the bar as a whole.
-SkinData SkinWithBlueCaptionRows() {
-  std::vector<SkinRecord> records = PatternSkinRecords();
-  SkinBitmap middle{23, 23, 24, {}, {}};
+verbolo::SkinData SkinWithBlueCaptionRows() {
+  std::vector<verbolo::SkinRecord> records = PatternSkinRecords();
+  verbolo::SkinBitmap middle{23, 23, 24, {}, {}};
   for (int y = 0; y < 23; ++y) {
     for (int x = 0; x < 23; ++x)
-      middle.pixels.push_back(PackSkinRgb(y >= 5 && y < 21 ? kBlue : kBlack));
+      middle.pixels.push_back(verbolo::PackSkinRgb(y >= 5 && y < 21 ? kBlue : kBlack));
   }
-  RecordNamed(records, "TitleBarClientImage").payload = EncodeSkinBmp(middle);
-  return SkinData(WriteSkinContainer(records));
+  RecordNamed(records, "TitleBarClientImage").payload = verbolo::EncodeSkinBmp(middle);
+  return verbolo::SkinData(verbolo::WriteSkinContainer(records));
 }
 
-SkinSystemColorLookup Theme(SkinRgb inactive_caption) {
+verbolo::SkinSystemColorLookup Theme(verbolo::SkinRgb inactive_caption) {
   return [inactive_caption](int index) {
     if (index == 3) return inactive_caption;
     if (index == 28) return kBorderGradient;
@@ -44,33 +45,33 @@ SkinSystemColorLookup Theme(SkinRgb inactive_caption) {
 
 TEST(SkinPalette, FixedColoursAsStoredAndTheBorderFromTheUsersColours) {
   const SkinPalette p = ReadSkinPalette(PatternSkin(), Theme({0xBF, 0xCD, 0xDB}));
-  EXPECT_EQ(p.form_background, (SkinRgb{0xF1, 0xF1, 0xF1}));
+  EXPECT_EQ(p.form_background, (verbolo::SkinRgb{0xF1, 0xF1, 0xF1}));
   EXPECT_EQ(p.form_border, kBorderGradient) << "system colour 28";
-  EXPECT_EQ(p.control_border, (SkinRgb{0x68, 0x68, 0x68}));
+  EXPECT_EQ(p.control_border, (verbolo::SkinRgb{0x68, 0x68, 0x68}));
   EXPECT_EQ(p.title_font, kWhite);
-  EXPECT_EQ(p.menu_background, (SkinRgb{0xF1, 0xF1, 0xF1}));
+  EXPECT_EQ(p.menu_background, (verbolo::SkinRgb{0xF1, 0xF1, 0xF1}));
   EXPECT_EQ(p.menu_font, kBlack);
-  EXPECT_EQ(p.menu_bar, (SkinRgb{0xF1, 0xF1, 0xF1}));
-  EXPECT_EQ(p.menu_selected_background, (SkinRgb{0x33, 0x6A, 0xBC}));
-  EXPECT_EQ(p.menu_selected_border, (SkinRgb{0x33, 0x6A, 0xBC}));
+  EXPECT_EQ(p.menu_bar, (verbolo::SkinRgb{0xF1, 0xF1, 0xF1}));
+  EXPECT_EQ(p.menu_selected_background, (verbolo::SkinRgb{0x33, 0x6A, 0xBC}));
+  EXPECT_EQ(p.menu_selected_border, (verbolo::SkinRgb{0x33, 0x6A, 0xBC}));
   EXPECT_EQ(p.menu_selected_font, kWhite);
   EXPECT_EQ(CaptionColor(p, true), kWhite);
   EXPECT_EQ(CaptionColor(p, false), p.inactive_title_font);
 }
 
 TEST(SkinPalette, InactiveCaptionIsJudgedAgainstTheBarBehindTheCaption) {
-  const SkinData skin = SkinWithBlueCaptionRows();
+  const verbolo::SkinData skin = SkinWithBlueCaptionRows();
   // The classic grey-blue stands apart from white and reads on blue: kept as it is.
-  const SkinRgb grey_blue{0xBF, 0xCD, 0xDB};
+  const verbolo::SkinRgb grey_blue{0xBF, 0xCD, 0xDB};
   EXPECT_EQ(ReadSkinPalette(skin, Theme(grey_blue)).inactive_title_font, grey_blue);
   // A light theme's nearly white colour cannot be told from white: the caption fades toward
   // the blue behind it, not toward the bar's black top and bottom rows.
-  const SkinRgb light{0xF6, 0xF5, 0xF4};
-  const SkinRgb chosen = ReadSkinPalette(skin, Theme(light)).inactive_title_font;
-  EXPECT_EQ(chosen, InactiveCaptionColor(light, kWhite, kBlue));
-  std::vector<SkinRgb> whole_bar(16 * 23, kBlue);
+  const verbolo::SkinRgb light{0xF6, 0xF5, 0xF4};
+  const verbolo::SkinRgb chosen = ReadSkinPalette(skin, Theme(light)).inactive_title_font;
+  EXPECT_EQ(chosen, verbolo::InactiveCaptionColor(light, kWhite, kBlue));
+  std::vector<verbolo::SkinRgb> whole_bar(16 * 23, kBlue);
   whole_bar.insert(whole_bar.end(), 7 * 23, kBlack);
-  ASSERT_NE(chosen, InactiveCaptionColor(light, kWhite, MeanColor(whole_bar)))
+  ASSERT_NE(chosen, verbolo::InactiveCaptionColor(light, kWhite, verbolo::MeanColor(whole_bar)))
       << "the fixture tells the two bars apart";
 }
 
@@ -81,7 +82,7 @@ TEST(SkinPalette, ASystemColourWithoutALookupOrUnknownToItIsAClearError) {
   } catch (const ESkinDataError& e) {
     EXPECT_NE(std::string(e.what()).find("system colour 28"), std::string::npos) << e.what();
   }
-  const SkinSystemColorLookup knows_only_28 = [](int index) {
+  const verbolo::SkinSystemColorLookup knows_only_28 = [](int index) {
     if (index == 28) return kBorderGradient;
     throw ESkinDataError("no system colour " + std::to_string(index));
   };

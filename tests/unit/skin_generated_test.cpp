@@ -24,51 +24,52 @@ std::vector<uint8_t> GeneratedFile() {
 
 class GeneratedSkin : public testing::Test {
  protected:
-  static void SetUpTestSuite() { skin_ = new SkinData(GeneratedFile()); }
+  static void SetUpTestSuite() { skin_ = new verbolo::SkinData(GeneratedFile()); }
   static void TearDownTestSuite() {
     delete skin_;
     skin_ = nullptr;
   }
-  static const SkinData& skin() { return *skin_; }
+  static const verbolo::SkinData& skin() { return *skin_; }
 
  private:
-  static inline SkinData* skin_ = nullptr;
+  static inline verbolo::SkinData* skin_ = nullptr;
 };
 
 TEST_F(GeneratedSkin, RecordsFollowTheTablesStoredOrder) {
-  const std::vector<SkinRecord> records = ReadSkinContainer(GeneratedFile());
-  ASSERT_EQ(records.size(), kSkinEntries.size() + 1);
-  for (size_t i = 0; i < kSkinEntries.size(); ++i) {
-    EXPECT_EQ(records[i].name, kSkinEntries[i].name);
-    EXPECT_EQ(records[i].kind, StoredKindOf(kSkinEntries[i].kind));
+  const std::vector<verbolo::SkinRecord> records = verbolo::ReadSkinContainer(GeneratedFile());
+  ASSERT_EQ(records.size(), verbolo::kSkinEntries.size() + 1);
+  for (size_t i = 0; i < verbolo::kSkinEntries.size(); ++i) {
+    EXPECT_EQ(records[i].name, verbolo::kSkinEntries[i].name);
+    EXPECT_EQ(records[i].kind, verbolo::StoredKindOf(verbolo::kSkinEntries[i].kind));
   }
-  EXPECT_EQ(records.back().name, kMenuCheckedImage.name);
+  EXPECT_EQ(records.back().name, verbolo::kMenuCheckedImage.name);
 }
 
 TEST_F(GeneratedSkin, EveryEntryHasItsTableValueSizeDepthAndCells) {
-  std::vector<const SkinEntry*> entries;
-  for (const SkinEntry& entry : kSkinEntries) entries.push_back(&entry);
-  entries.push_back(&kMenuCheckedImage);
-  for (const SkinEntry* entry : entries) {
+  std::vector<const verbolo::SkinEntry*> entries;
+  for (const verbolo::SkinEntry& entry : verbolo::kSkinEntries) entries.push_back(&entry);
+  entries.push_back(&verbolo::kMenuCheckedImage);
+  for (const verbolo::SkinEntry* entry : entries) {
     SCOPED_TRACE(entry->name);
     switch (entry->kind) {
-      case SkinEntryKind::Integer:
+      case verbolo::SkinEntryKind::Integer:
         EXPECT_EQ(skin().Integer(entry->name), entry->value);
         break;
-      case SkinEntryKind::Color:
+      case verbolo::SkinEntryKind::Color:
         EXPECT_EQ(skin().ColorValue(entry->name), entry->value);
         break;
-      case SkinEntryKind::Boolean:
+      case verbolo::SkinEntryKind::Boolean:
         EXPECT_EQ(skin().Boolean(entry->name), entry->value != 0);
         break;
-      case SkinEntryKind::Image: {
-        const SkinImage& image = skin().Image(entry->name);
+      case verbolo::SkinEntryKind::Image: {
+        const verbolo::SkinImage& image = skin().Image(entry->name);
         EXPECT_EQ(image.width, entry->image.width);
         EXPECT_EQ(image.height, entry->image.height);
         EXPECT_EQ(image.bits_per_pixel, entry->image.bits_per_pixel);
         EXPECT_EQ(image.cells, entry->image.cells);
         EXPECT_EQ(image.cell_width(), entry->image.cell_width);
-        const SkinBitmap stored = DecodeSkinBmp(skin().ImageFile(entry->name), "stored");
+        const verbolo::SkinBitmap stored =
+            verbolo::DecodeSkinBmp(skin().ImageFile(entry->name), "stored");
         if (entry->image.bits_per_pixel <= 8) {
           EXPECT_GE(stored.palette.size(), 2u);
           EXPECT_LE(stored.palette.size(), size_t{1} << entry->image.bits_per_pixel);
@@ -101,11 +102,11 @@ TEST_F(GeneratedSkin, CaptionButtonAndPushButtonCellsAreDistinctStates) {
                         {"TabControlTabImage", 1, 2, 18, 17}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const SkinImage& image = skin().Image(c.name);
+    const verbolo::SkinImage& image = skin().Image(c.name);
     ASSERT_EQ(image.cells, c.cells);
     std::vector<std::vector<uint32_t>> seen;
     for (int number = c.first_cell; number <= c.cells; ++number) {
-      const SkinImage cell = image.Cell(number);
+      const verbolo::SkinImage cell = image.Cell(number);
       EXPECT_EQ(cell.width, c.width);
       EXPECT_EQ(cell.height, c.height);
       EXPECT_EQ(std::count(seen.begin(), seen.end(), cell.argb), 0) << "cell " << number;
@@ -143,14 +144,14 @@ TEST_F(GeneratedSkin, SeeThroughCornersWhereTheTableSaysAndNowhereElse) {
 }
 
 TEST(BuiltInSkin, ResourceHoldsTheGeneratedFile) {
-  g_autoptr(GBytes) bytes = g_resources_lookup_data(std::string(kSkinResourcePath).c_str(),
+  g_autoptr(GBytes) bytes = g_resources_lookup_data(std::string(verbolo::kSkinResourcePath).c_str(),
                                                     G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
   ASSERT_NE(bytes, nullptr);
   gsize size = 0;
   const auto* data = static_cast<const uint8_t*>(g_bytes_get_data(bytes, &size));
   EXPECT_TRUE(std::ranges::equal(std::span(data, size), GeneratedFile()));
-  EXPECT_EQ(LoadBuiltInSkin().Integer("FormRoundCornerInt"),
-            FindSkinEntry("FormRoundCornerInt")->value);
+  EXPECT_EQ(verbolo::LoadBuiltInSkin().Integer("FormRoundCornerInt"),
+            verbolo::FindSkinEntry("FormRoundCornerInt")->value);
 }
 
 }  // namespace

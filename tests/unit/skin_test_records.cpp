@@ -19,8 +19,8 @@ int PatternIndex(int x, int y) { return (x + 7 * y) % 16; }
 
 uint32_t PatternRgb(int x, int y) { return kPattern[PatternIndex(x, y)]; }
 
-SkinBitmap PatternBitmap(const SkinImageFormat& format) {
-  SkinBitmap bitmap{format.width, format.height, format.bits_per_pixel, {}, {}};
+verbolo::SkinBitmap PatternBitmap(const verbolo::SkinImageFormat& format) {
+  verbolo::SkinBitmap bitmap{format.width, format.height, format.bits_per_pixel, {}, {}};
   const bool paletted = format.bits_per_pixel <= 8;
   if (paletted) bitmap.palette.assign(std::begin(kPattern), std::end(kPattern));
   for (int y = 0; y < format.height; ++y) {
@@ -31,48 +31,48 @@ SkinBitmap PatternBitmap(const SkinImageFormat& format) {
   return bitmap;
 }
 
-std::vector<SkinRecord> PatternSkinRecords() {
-  std::vector<SkinRecord> records;
-  auto add_image = [&records](const SkinEntry& entry) {
-    records.push_back({std::string(entry.name), SkinRecordKind::Image,
-                       EncodeSkinBmp(PatternBitmap(entry.image))});
+std::vector<verbolo::SkinRecord> PatternSkinRecords() {
+  std::vector<verbolo::SkinRecord> records;
+  auto add_image = [&records](const verbolo::SkinEntry& entry) {
+    records.push_back({std::string(entry.name), verbolo::SkinRecordKind::Image,
+                       verbolo::EncodeSkinBmp(PatternBitmap(entry.image))});
   };
-  for (const SkinEntry& entry : kSkinEntries) {
-    if (entry.kind == SkinEntryKind::Image) {
+  for (const verbolo::SkinEntry& entry : verbolo::kSkinEntries) {
+    if (entry.kind == verbolo::SkinEntryKind::Image) {
       add_image(entry);
     } else {
-      records.push_back(MakeSkinValueRecord(entry, entry.value));
+      records.push_back(verbolo::MakeSkinValueRecord(entry, entry.value));
     }
   }
-  add_image(kMenuCheckedImage);
+  add_image(verbolo::kMenuCheckedImage);
   return records;
 }
 
-SkinData PatternSkin(std::initializer_list<std::pair<std::string_view, int32_t>> values) {
-  std::vector<SkinRecord> records = PatternSkinRecords();
+verbolo::SkinData PatternSkin(std::initializer_list<std::pair<std::string_view, int32_t>> values) {
+  std::vector<verbolo::SkinRecord> records = PatternSkinRecords();
   for (const auto& [name, value] : values) {
-    const SkinEntry* entry = nullptr;
-    for (const SkinEntry& candidate : kSkinEntries) {
+    const verbolo::SkinEntry* entry = nullptr;
+    for (const verbolo::SkinEntry& candidate : verbolo::kSkinEntries) {
       if (candidate.name == name) entry = &candidate;
     }
     if (!entry) throw std::logic_error("no skin entry " + std::string(name));
-    RecordNamed(records, name) = MakeSkinValueRecord(*entry, value);
+    RecordNamed(records, name) = verbolo::MakeSkinValueRecord(*entry, value);
   }
-  return SkinData(WriteSkinContainer(records));
+  return verbolo::SkinData(verbolo::WriteSkinContainer(records));
 }
 
-SkinRecord& RecordNamed(std::vector<SkinRecord>& records, std::string_view name) {
-  for (SkinRecord& record : records) {
+verbolo::SkinRecord& RecordNamed(std::vector<verbolo::SkinRecord>& records, std::string_view name) {
+  for (verbolo::SkinRecord& record : records) {
     if (record.name == name) return record;
   }
   ADD_FAILURE() << "no record " << name;
   throw std::logic_error("no record " + std::string(name));
 }
 
-std::vector<size_t> RecordOffsets(const std::vector<SkinRecord>& records) {
+std::vector<size_t> RecordOffsets(const std::vector<verbolo::SkinRecord>& records) {
   std::vector<size_t> offsets;
-  size_t offset = kSkinContainerHeaderSize;
-  for (const SkinRecord& record : records) {
+  size_t offset = verbolo::kSkinContainerHeaderSize;
+  for (const verbolo::SkinRecord& record : records) {
     offsets.push_back(offset);
     offset += 1 + record.name.size() + 1 + 4 + record.payload.size();
   }

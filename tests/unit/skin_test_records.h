@@ -14,18 +14,19 @@
 
 // A bitmap of the image format's size and depth whose colour at (x, y) is PatternRgb(x, y)
 // (paletted depths use a 16-colour palette, so the colour repeats every 16 steps of x + 7 * y).
-SkinBitmap PatternBitmap(const SkinImageFormat& format);
+verbolo::SkinBitmap PatternBitmap(const verbolo::SkinImageFormat& format);
 uint32_t PatternRgb(int x, int y);
 
 // Every entry of kSkinEntries with its table value, images as PatternBitmap, then the menu tick.
-std::vector<SkinRecord> PatternSkinRecords();
+std::vector<verbolo::SkinRecord> PatternSkinRecords();
 
 // The patterned skin read back, with some value entries (integers, colours, Booleans) given
 // other values than the tables' own.
-SkinData PatternSkin(std::initializer_list<std::pair<std::string_view, int32_t>> values = {});
+verbolo::SkinData PatternSkin(
+    std::initializer_list<std::pair<std::string_view, int32_t>> values = {});
 
 // The record named `name` in records; fails the calling test when there is none.
-SkinRecord& RecordNamed(std::vector<SkinRecord>& records, std::string_view name);
+verbolo::SkinRecord& RecordNamed(std::vector<verbolo::SkinRecord>& records, std::string_view name);
 
 // Byte offset of each record's start in WriteSkinContainer(records).
-std::vector<size_t> RecordOffsets(const std::vector<SkinRecord>& records);
+std::vector<size_t> RecordOffsets(const std::vector<verbolo::SkinRecord>& records);

@@ -14,9 +14,9 @@ namespace {
 
 using namespace verbolo::skin;
 
-const WindowMenuCaptions kCaptions{std::string(kSuiSkinEngine1Settings.ResSysMenuMin),
-                                   std::string(kSuiSkinEngine1Settings.ResSysMenuMax),
-                                   std::string(kSuiSkinEngine1Settings.ResSysMenuClose)};
+const WindowMenuCaptions kCaptions{std::string(verbolo::kSuiSkinEngine1Settings.ResSysMenuMin),
+                                   std::string(verbolo::kSuiSkinEngine1Settings.ResSysMenuMax),
+                                   std::string(verbolo::kSuiSkinEngine1Settings.ResSysMenuClose)};
 
 TEST(WindowMenu, FourItemsInOrderEnabledAsTheWindowsButtons) {
   struct Case {

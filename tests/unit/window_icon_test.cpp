@@ -22,7 +22,7 @@ class WindowIconTest : public testing::Test {
 
 TEST_F(WindowIconTest, OneIconPerSizeWithTheTrueColourPixels) {
   IcoFile file = ReadIcoFile(ReadBinaryFile(VERBOLO_ICON_FILE));
-  std::vector<Glib::RefPtr<Gdk::Pixbuf>> icons = WindowIcons();
+  std::vector<Glib::RefPtr<Gdk::Pixbuf>> icons = verbolo::gtk::WindowIcons();
   ASSERT_EQ(icons.size(), kIconSizes.size());
   for (std::size_t i = 0; i < kIconSizes.size(); ++i) {
     const int size = kIconSizes[i];
@@ -51,7 +51,7 @@ TEST_F(WindowIconTest, OneIconPerSizeWithTheTrueColourPixels) {
 TEST_F(WindowIconTest, MissingFolderIsReportedByName) {
   const std::string folder = "/com/verbolo/Verbolo/no-such-icons/";
   try {
-    LoadWindowIcons(folder);
+    verbolo::gtk::LoadWindowIcons(folder);
     FAIL() << "no exception";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find(folder), std::string::npos) << e.what();

@@ -188,7 +188,7 @@ std::string SystemWords(HRESULT code) {
   std::wstring words(text != nullptr ? text : L"", length);
   LocalFree(text);
   while (!words.empty() && (words.back() <= L' ' || words.back() == L'.')) words.pop_back();
-  if (!words.empty()) return verbolo::win32::Utf8FromWide(words);
+  if (!words.empty()) return verbolo::win32::Narrow(words);
   char fallback[32];
   std::snprintf(fallback, sizeof fallback, "OLE error %08lX", static_cast<unsigned long>(code));
   return fallback;

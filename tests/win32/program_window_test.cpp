@@ -55,11 +55,11 @@ struct FormFont {
     HDC screen = GetDC(nullptr);
     dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    font = CreateFontW(ScaledFontHeight(kForm1Properties.FontHeight, dpi, kForm1Properties.PixelsPerInch),
-                       0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE,
-                       Wide(std::string(kForm1Properties.FontName)).c_str());
+    font = CreateFontW(verbolo::ScaledFontHeight(verbolo::kForm1Properties.FontHeight, dpi,
+                                                 verbolo::kForm1Properties.PixelsPerInch),
+                       0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       Wide(std::string(verbolo::kForm1Properties.FontName)).c_str());
   }
   ~FormFont() { DeleteObject(font); }
   // A caption's size on one line, trailing spaces included.
@@ -77,8 +77,8 @@ struct FormFont {
   }
   // A stored position at the screen's resolution, as the layout's load scales it.
   int Scaled(int stored) const {
-    if (dpi == kForm1Properties.PixelsPerInch) return stored;
-    return MulDiv(stored, Extent(L"0").cy, kForm1Properties.TextHeight);
+    if (dpi == verbolo::kForm1Properties.PixelsPerInch) return stored;
+    return verbolo::MulDiv(stored, Extent(L"0").cy, verbolo::kForm1Properties.TextHeight);
   }
 
   int dpi = 96;
@@ -97,13 +97,13 @@ class ProgramWindowTest : public ::testing::Test {
 TEST_F(ProgramWindowTest, OpensAtItsStoredPlaceOwnedByTheApplicationWindow) {
   ProgramProcess program;
   HWND form = program.WaitForMainWindow();
-  EXPECT_EQ(Utf8TextOf(form), kForm1Properties.Caption);
+  EXPECT_EQ(Utf8TextOf(form), verbolo::kForm1Properties.Caption);
   RECT rect{};
   GetWindowRect(form, &rect);
-  EXPECT_EQ(rect.left, kForm1Properties.Left);
-  EXPECT_EQ(rect.top, kForm1Properties.Top);
-  EXPECT_EQ(Width(rect), kForm1Properties.Width);
-  EXPECT_EQ(Height(rect), kForm1Properties.Height);
+  EXPECT_EQ(rect.left, verbolo::kForm1Properties.Left);
+  EXPECT_EQ(rect.top, verbolo::kForm1Properties.Top);
+  EXPECT_EQ(Width(rect), verbolo::kForm1Properties.Width);
+  EXPECT_EQ(Height(rect), verbolo::kForm1Properties.Height);
   const LONG style = GetWindowLongW(form, GWL_STYLE);
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -131,11 +131,11 @@ TEST_F(ProgramWindowTest, HasTheNinePagesInOrderWithTheSecondInFront) {
   ASSERT_NE(tabs, nullptr) << "the form holds its tab control and nothing else";
   const std::vector<std::wstring> texts = TabTexts(tabs, program.Handle());
   const std::vector<HWND> pages = PagesOf(tabs);
-  ASSERT_EQ(texts.size(), kPageTable.size());
-  ASSERT_EQ(pages.size(), kPageTable.size());
-  for (std::size_t i = 0; i < kPageTable.size(); ++i) {
-    EXPECT_EQ(Utf8(texts[i]), kPageTable[i].caption) << "tab " << i + 1;
-    EXPECT_EQ(Utf8TextOf(pages[i]), kPageTable[i].caption) << "page " << i + 1;
+  ASSERT_EQ(texts.size(), verbolo::kPageTable.size());
+  ASSERT_EQ(pages.size(), verbolo::kPageTable.size());
+  for (std::size_t i = 0; i < verbolo::kPageTable.size(); ++i) {
+    EXPECT_EQ(Utf8(texts[i]), verbolo::kPageTable[i].caption) << "tab " << i + 1;
+    EXPECT_EQ(Utf8TextOf(pages[i]), verbolo::kPageTable[i].caption) << "page " << i + 1;
   }
   EXPECT_EQ(SelectedTab(tabs), 1);
   EXPECT_EQ(VisiblePage(tabs), 1) << "only the second page shows";
@@ -164,19 +164,19 @@ TEST_F(ProgramWindowTest, AboutPageShowsItsTextsAtTheirPlacesSizedToTheirCaption
   HWND tabs = TabControlOf(form);
   ASSERT_NE(tabs, nullptr);
   const std::vector<HWND> pages = PagesOf(tabs);
-  ASSERT_EQ(pages.size(), kPageTable.size());
+  ASSERT_EQ(pages.size(), verbolo::kPageTable.size());
   HWND about = pages.back();
-  ASSERT_EQ(Utf8TextOf(about), kPageTable.back().caption);
+  ASSERT_EQ(Utf8TextOf(about), verbolo::kPageTable.back().caption);
 
   // Each parent's windows, oldest first, are its elements in the table's order.
   std::map<std::string, std::vector<HWND>> remaining;
-  std::map<std::string, HWND> by_name{{std::string(kPageTable.back().page), about}};
+  std::map<std::string, HWND> by_name{{std::string(verbolo::kPageTable.back().page), about}};
   const FormFont font;
   // The run that sets the display's resolution checks that the system took it.
   if (const char* set = std::getenv("VERBOLO_WINE_PIXELS_PER_INCH")) {
     ASSERT_EQ(font.dpi, std::atoi(set));
   }
-  for (const AboutElement& element : kAboutPageTable) {
+  for (const verbolo::AboutElement& element : verbolo::kAboutPageTable) {
     const std::string parent(element.parent);
     ASSERT_TRUE(by_name.count(parent)) << element.name;
     if (!remaining.count(parent)) remaining[parent] = ChildrenOf(by_name[parent]);
@@ -186,9 +186,9 @@ TEST_F(ProgramWindowTest, AboutPageShowsItsTextsAtTheirPlacesSizedToTheirCaption
     windows.erase(windows.begin());
     by_name[std::string(element.name)] = window;
 
-    const std::string caption = AboutCaption(element);
+    const std::string caption = verbolo::AboutCaption(element);
     EXPECT_EQ(Utf8TextOf(window), caption) << element.name;
-    const bool box = element.kind == AboutElementClass::GroupBox;
+    const bool box = element.kind == verbolo::AboutElementClass::GroupBox;
     EXPECT_EQ(ClassOf(window), box ? L"Button" : L"Static") << element.name;
     EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) << element.name;
 
@@ -201,8 +201,9 @@ TEST_F(ProgramWindowTest, AboutPageShowsItsTextsAtTheirPlacesSizedToTheirCaption
     } else {
       // Sized to the whole caption, trailing spaces included; a static text adds two border
       // widths of padding on each side.
-      const int padding =
-          element.kind == AboutElementClass::StaticText ? 4 * GetSystemMetrics(SM_CXBORDER) : 0;
+      const int padding = element.kind == verbolo::AboutElementClass::StaticText
+                              ? 4 * GetSystemMetrics(SM_CXBORDER)
+                              : 0;
       const SIZE extent = font.Extent(Wide(caption));
       EXPECT_EQ(Width(rect), extent.cx + padding) << element.name;
       EXPECT_EQ(Height(rect), extent.cy + padding) << element.name;

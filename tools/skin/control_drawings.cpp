@@ -49,9 +49,9 @@ void DrawCheckBoxCell(cairo_t* cr, double x, double y, double size, MarkState st
 
 }  // namespace
 
-void DrawButton(cairo_t* cr, const SkinImageFormat& format) {
+void DrawButton(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   struct Look {
-    SkinRgb top, bottom, frame;
+    verbolo::SkinRgb top, bottom, frame;
   };
   const Look looks[] = {{kFaceTop, kFaceBottom, kFrame},
                         {kFaceTop, kHotFaceBottom, kSelection},
@@ -72,16 +72,16 @@ void DrawButton(cairo_t* cr, const SkinImageFormat& format) {
   });
 }
 
-void DrawCheckBox(cairo_t* cr, const SkinImageFormat& format) {
+void DrawCheckBox(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   ForEachCell(cr, format, [&](int cell) { DrawCheckBoxCell(cr, 1, 2, 13, kMarkStates[cell]); });
 }
 
-void DrawCheckListBox(cairo_t* cr, const SkinImageFormat& format) {
+void DrawCheckListBox(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   // Four small boxes of 10 x 11 in the check box's order; nothing draws them in this program.
   for (int i = 0; i < 4; ++i) DrawCheckBoxCell(cr, i * format.width / 4.0, 1, 10, kMarkStates[i]);
 }
 
-void DrawRadioButton(cairo_t* cr, const SkinImageFormat& format) {
+void DrawRadioButton(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   ForEachCell(cr, format, [&](int cell) {
     const MarkState state = kMarkStates[cell];
     const double cx = format.cell_width / 2.0;
@@ -100,12 +100,12 @@ void DrawRadioButton(cairo_t* cr, const SkinImageFormat& format) {
   });
 }
 
-void DrawMenuChecked(cairo_t* cr, const SkinImageFormat& format) {
+void DrawMenuChecked(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   SetColour(cr, kMenuTick);
   Tick(cr, 3.5, 4.5, format.width - 7.5);
 }
 
-void DrawProgressBar(cairo_t* cr, const SkinImageFormat& format) {
+void DrawProgressBar(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   // One block of the done part; the last column is a gap, so repeated blocks read as segments.
   const int block = format.width - 1;
   SetVerticalGradient(cr, 0, format.height, kBarLight, kBarDark);
@@ -115,7 +115,7 @@ void DrawProgressBar(cairo_t* cr, const SkinImageFormat& format) {
   FillPixels(cr, block, 0, 1, format.height, kGround);
 }
 
-void DrawTrackBarBar(cairo_t* cr, const SkinImageFormat& format) {
+void DrawTrackBarBar(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   RoundedRectangle(cr, 0.5, 0.5, format.width - 1, format.height - 1, 1.5);
   SetColour(cr, kTrack);
   cairo_fill_preserve(cr);
@@ -152,11 +152,11 @@ void PaintThumb(cairo_t* cr, double width, double length) {
 
 }  // namespace
 
-void DrawTrackBarSlider(cairo_t* cr, const SkinImageFormat& format) {
+void DrawTrackBarSlider(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   PaintThumb(cr, format.width, format.height);
 }
 
-void DrawTrackBarSliderV(cairo_t* cr, const SkinImageFormat& format) {
+void DrawTrackBarSliderV(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   // The horizontal thumb turned a quarter: its tip points right.
   cairo_translate(cr, 0, format.height);
   cairo_rotate(cr, -M_PI / 2);

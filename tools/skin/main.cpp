@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::vector<uint8_t> container = WriteSkinContainer(DrawSkinRecords());
+    const std::vector<uint8_t> container = verbolo::WriteSkinContainer(DrawSkinRecords());
     // Never write a skin the program would refuse.
-    const SkinData skin(container);
+    const verbolo::SkinData skin(container);
     g_autoptr(GError) error = nullptr;
     if (!g_file_set_contents(argv[1], reinterpret_cast<const char*>(container.data()),
                              static_cast<gssize>(container.size()), &error)) {

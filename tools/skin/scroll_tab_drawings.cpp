@@ -58,7 +58,7 @@ void ArrowButton(cairo_t* cr, double width, double height, Direction direction, 
 
 }  // namespace
 
-void DrawScrollBarButtons(cairo_t* cr, const SkinImageFormat& format) {
+void DrawScrollBarButtons(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   // Cells 1 and 4 are the first and second arrow buttons; 2, 3, 5 and 6 carry their hot and
   // pressed looks, which this skin's engine does not draw.
   const Press presses[] = {Press::Normal, Press::Hot, Press::Pressed};
@@ -68,7 +68,7 @@ void DrawScrollBarButtons(cairo_t* cr, const SkinImageFormat& format) {
   });
 }
 
-void DrawScrollButtons(cairo_t* cr, const SkinImageFormat& format) {
+void DrawScrollButtons(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   const Direction directions[] = {Direction::Left, Direction::Right, Direction::Up,
                                   Direction::Down};
   const double width = format.width / 4.0;
@@ -80,7 +80,7 @@ void DrawScrollButtons(cairo_t* cr, const SkinImageFormat& format) {
   }
 }
 
-void DrawScrollBarSlider(cairo_t* cr, const SkinImageFormat& format) {
+void DrawScrollBarSlider(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   RoundedRectangle(cr, 0.5, 0.5, format.width - 1, format.height - 1, 3);
   SetVerticalGradient(cr, 0, format.height, kFaceTop, kFaceBottom);
   cairo_fill_preserve(cr);
@@ -94,7 +94,7 @@ void DrawScrollBarSlider(cairo_t* cr, const SkinImageFormat& format) {
   }
 }
 
-void DrawTabControlTabs(cairo_t* cr, const SkinImageFormat& format) {
+void DrawTabControlTabs(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   // Cell 1, the selected tab, stands 2 pixels taller than the others and opens into the page
   // area below; the others sit on the page area's frame. Every rounded corner lies within the
   // 6 pixels at each end that stretching keeps.
@@ -121,14 +121,14 @@ void DrawTabControlTabs(cairo_t* cr, const SkinImageFormat& format) {
   });
 }
 
-void DrawTabControlBar(cairo_t* cr, const SkinImageFormat& format) {
+void DrawTabControlBar(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   // Continues the selected tab's face into the page area and fades into the ground.
   SetVerticalGradient(cr, 0, format.height, kSelectedTabBottom, kGround);
   cairo_rectangle(cr, 0, 0, format.width, format.height);
   cairo_fill(cr);
 }
 
-void DrawSideChannelHandle(cairo_t* cr, const SkinImageFormat& format) {
+void DrawSideChannelHandle(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   SetHorizontalGradient(cr, 0, format.width, kBarLight, kBarDark);
   cairo_rectangle(cr, 0, 0, format.width, format.height);
   cairo_fill(cr);
@@ -137,7 +137,7 @@ void DrawSideChannelHandle(cairo_t* cr, const SkinImageFormat& format) {
   }
 }
 
-void DrawSideChannelBar(cairo_t* cr, const SkinImageFormat& format) {
+void DrawSideChannelBar(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   SetVerticalGradient(cr, 0, format.height, kTitleTop, kTitleBottom);
   cairo_rectangle(cr, 0, 0, format.width, format.height);
   cairo_fill(cr);

@@ -12,13 +12,13 @@ namespace {
 
 double Unit(uint8_t channel) { return channel / 255.0; }
 
-std::optional<uint32_t> SeeThroughColour(SkinSeeThrough see_through) {
+std::optional<uint32_t> SeeThroughColour(verbolo::SkinSeeThrough see_through) {
   switch (see_through) {
-    case SkinSeeThrough::None:
+    case verbolo::SkinSeeThrough::None:
       return std::nullopt;
-    case SkinSeeThrough::Magenta:
+    case verbolo::SkinSeeThrough::Magenta:
       return 0xFF00FFu;
-    case SkinSeeThrough::White:
+    case verbolo::SkinSeeThrough::White:
       return 0xFFFFFFu;
   }
   return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<uint32_t> SeeThroughColour(SkinSeeThrough see_through) {
 
 }  // namespace
 
-SkinCanvas::SkinCanvas(const SkinImageFormat& format)
+SkinCanvas::SkinCanvas(const verbolo::SkinImageFormat& format)
     : format_(format),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, format.width, format.height),
                &cairo_surface_destroy),
@@ -37,7 +37,7 @@ SkinCanvas::SkinCanvas(const SkinImageFormat& format)
   }
 }
 
-SkinBitmap SkinCanvas::ToBitmap(SkinRgb ground) const {
+verbolo::SkinBitmap SkinCanvas::ToBitmap(verbolo::SkinRgb ground) const {
   cairo_surface_flush(surface_.get());
   const unsigned char* data = cairo_image_surface_get_data(surface_.get());
   const int stride = cairo_image_surface_get_stride(surface_.get());
@@ -70,7 +70,7 @@ SkinBitmap SkinCanvas::ToBitmap(SkinRgb ground) const {
     }
   }
 
-  SkinBitmap bitmap{format_.width, format_.height, format_.bits_per_pixel, {}, {}};
+  verbolo::SkinBitmap bitmap{format_.width, format_.height, format_.bits_per_pixel, {}, {}};
   if (format_.bits_per_pixel > 8) {
     bitmap.pixels = std::move(rgb);
     return bitmap;
@@ -81,11 +81,12 @@ SkinBitmap SkinCanvas::ToBitmap(SkinRgb ground) const {
   return bitmap;
 }
 
-void SetColour(cairo_t* cr, SkinRgb rgb, double alpha) {
+void SetColour(cairo_t* cr, verbolo::SkinRgb rgb, double alpha) {
   cairo_set_source_rgba(cr, Unit(rgb.red), Unit(rgb.green), Unit(rgb.blue), alpha);
 }
 
-void SetVerticalGradient(cairo_t* cr, double y0, double y1, SkinRgb top, SkinRgb bottom) {
+void SetVerticalGradient(cairo_t* cr, double y0, double y1, verbolo::SkinRgb top,
+                         verbolo::SkinRgb bottom) {
   cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgb(pattern, 0, Unit(top.red), Unit(top.green), Unit(top.blue));
   cairo_pattern_add_color_stop_rgb(pattern, 1, Unit(bottom.red), Unit(bottom.green),
@@ -94,7 +95,8 @@ void SetVerticalGradient(cairo_t* cr, double y0, double y1, SkinRgb top, SkinRgb
   cairo_pattern_destroy(pattern);
 }
 
-void SetHorizontalGradient(cairo_t* cr, double x0, double x1, SkinRgb left, SkinRgb right) {
+void SetHorizontalGradient(cairo_t* cr, double x0, double x1, verbolo::SkinRgb left,
+                           verbolo::SkinRgb right) {
   cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, 0, x1, 0);
   cairo_pattern_add_color_stop_rgb(pattern, 0, Unit(left.red), Unit(left.green), Unit(left.blue));
   cairo_pattern_add_color_stop_rgb(pattern, 1, Unit(right.red), Unit(right.green),
@@ -122,7 +124,7 @@ void TopRoundedRectangle(cairo_t* cr, double x, double y, double width, double h
   cairo_close_path(cr);
 }
 
-void FillPixels(cairo_t* cr, int x, int y, int width, int height, SkinRgb rgb) {
+void FillPixels(cairo_t* cr, int x, int y, int width, int height, verbolo::SkinRgb rgb) {
   cairo_save(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   SetColour(cr, rgb);

@@ -6,7 +6,7 @@
 #include "platform/common/skin/skin_entries.h"
 
 template <typename DrawCell>
-void ForEachCell(cairo_t* cr, const SkinImageFormat& format, DrawCell draw_cell) {
+void ForEachCell(cairo_t* cr, const verbolo::SkinImageFormat& format, DrawCell draw_cell) {
   for (int cell = 0; cell < format.cells; ++cell) {
     cairo_save(cr);
     cairo_translate(cr, cell * format.cell_width, 0);

@@ -10,62 +10,62 @@
 
 namespace skin_design {
 
-constexpr SkinRgb StoredColour(std::string_view name) {
-  for (const SkinEntry& entry : kSkinEntries) {
-    if (entry.name == name && entry.kind == SkinEntryKind::Color) {
-      return DecodeSkinFixedColor(entry.value);
+constexpr verbolo::SkinRgb StoredColour(std::string_view name) {
+  for (const verbolo::SkinEntry& entry : verbolo::kSkinEntries) {
+    if (entry.name == name && entry.kind == verbolo::SkinEntryKind::Color) {
+      return verbolo::DecodeSkinFixedColor(entry.value);
     }
   }
   throw "no fixed colour entry of that name";  // a compile error in a constant expression
 }
 
-constexpr SkinRgb Rgb(uint32_t hex) {
+constexpr verbolo::SkinRgb Rgb(uint32_t hex) {
   return {static_cast<uint8_t>(hex >> 16), static_cast<uint8_t>(hex >> 8),
           static_cast<uint8_t>(hex)};
 }
 
 // Shared with the stored values.
-constexpr SkinRgb kGround = StoredColour("FormBackgroundColor");             // #F1F1F1
-constexpr SkinRgb kSelection = StoredColour("MenuSelectedBackgroundColor");  // #336ABC
-constexpr SkinRgb kFrame = StoredColour("ControlBorderColor");               // #686868
-constexpr SkinRgb kTrack = StoredColour("ScrollBarBackgroundColor");         // #CBCBCB
-constexpr SkinRgb kWhite = StoredColour("TitleBarFontColor");                // #FFFFFF
+constexpr verbolo::SkinRgb kGround = StoredColour("FormBackgroundColor");             // #F1F1F1
+constexpr verbolo::SkinRgb kSelection = StoredColour("MenuSelectedBackgroundColor");  // #336ABC
+constexpr verbolo::SkinRgb kFrame = StoredColour("ControlBorderColor");               // #686868
+constexpr verbolo::SkinRgb kTrack = StoredColour("ScrollBarBackgroundColor");         // #CBCBCB
+constexpr verbolo::SkinRgb kWhite = StoredColour("TitleBarFontColor");                // #FFFFFF
 
 // Title bar: a vertical gradient, a light rim along the top and the outer ends, and a darker
 // line at the bottom where the window's client area begins.
-constexpr SkinRgb kTitleTop = Rgb(0x6C9CE4);
-constexpr SkinRgb kTitleBottom = Rgb(0x2B5CAE);
-constexpr SkinRgb kTitleRim = Rgb(0xB9D2F6);
-constexpr SkinRgb kTitleSheen = Rgb(0x8DB4EE);  // the row just under the rim
-constexpr SkinRgb kTitleBase = Rgb(0x1F4B94);
-constexpr SkinRgb kGlyph = kWhite;
-constexpr SkinRgb kGlyphShadow = Rgb(0x173A73);
-constexpr SkinRgb kHotTop = Rgb(0x9CC0F4);
-constexpr SkinRgb kHotBottom = Rgb(0x4F84D8);
-constexpr SkinRgb kPressedTop = Rgb(0x1D4688);
-constexpr SkinRgb kPressedBottom = Rgb(0x3A6CC0);
-constexpr SkinRgb kCloseHotTop = Rgb(0xF28C7E);
-constexpr SkinRgb kCloseHotBottom = Rgb(0xCC3B2C);
-constexpr SkinRgb kClosePressedTop = Rgb(0x9E2A1F);
-constexpr SkinRgb kClosePressedBottom = Rgb(0xC4493A);
+constexpr verbolo::SkinRgb kTitleTop = Rgb(0x6C9CE4);
+constexpr verbolo::SkinRgb kTitleBottom = Rgb(0x2B5CAE);
+constexpr verbolo::SkinRgb kTitleRim = Rgb(0xB9D2F6);
+constexpr verbolo::SkinRgb kTitleSheen = Rgb(0x8DB4EE);  // the row just under the rim
+constexpr verbolo::SkinRgb kTitleBase = Rgb(0x1F4B94);
+constexpr verbolo::SkinRgb kGlyph = kWhite;
+constexpr verbolo::SkinRgb kGlyphShadow = Rgb(0x173A73);
+constexpr verbolo::SkinRgb kHotTop = Rgb(0x9CC0F4);
+constexpr verbolo::SkinRgb kHotBottom = Rgb(0x4F84D8);
+constexpr verbolo::SkinRgb kPressedTop = Rgb(0x1D4688);
+constexpr verbolo::SkinRgb kPressedBottom = Rgb(0x3A6CC0);
+constexpr verbolo::SkinRgb kCloseHotTop = Rgb(0xF28C7E);
+constexpr verbolo::SkinRgb kCloseHotBottom = Rgb(0xCC3B2C);
+constexpr verbolo::SkinRgb kClosePressedTop = Rgb(0x9E2A1F);
+constexpr verbolo::SkinRgb kClosePressedBottom = Rgb(0xC4493A);
 
 // Grey-white controls.
-constexpr SkinRgb kFaceTop = kWhite;
-constexpr SkinRgb kFaceBottom = Rgb(0xE1E1E1);
-constexpr SkinRgb kHotFaceBottom = Rgb(0xD4E3F8);
-constexpr SkinRgb kPressedFaceTop = Rgb(0xC3D5F0);
-constexpr SkinRgb kPressedFaceBottom = Rgb(0xE6EEFA);
-constexpr SkinRgb kPressedFrame = Rgb(0x24508F);
-constexpr SkinRgb kSoftFrame = Rgb(0x8C8C8C);  // unselected tabs, channels
-constexpr SkinRgb kDisabledFrame = Rgb(0xB4B4B4);
-constexpr SkinRgb kDisabledFace = Rgb(0xF4F4F4);
-constexpr SkinRgb kDisabledMark = Rgb(0xA8A8A8);
-constexpr SkinRgb kArrow = Rgb(0x3C3C3C);
-constexpr SkinRgb kTabFaceTop = Rgb(0xEBEBEB);
-constexpr SkinRgb kTabFaceBottom = Rgb(0xD9D9D9);
-constexpr SkinRgb kSelectedTabBottom = Rgb(0xF8F8F8);  // where the tab flows into the bar
-constexpr SkinRgb kBarLight = Rgb(0x6F9BDD);
-constexpr SkinRgb kBarDark = Rgb(0x24539E);
-constexpr SkinRgb kMenuTick = Rgb(0x1E1E1E);
+constexpr verbolo::SkinRgb kFaceTop = kWhite;
+constexpr verbolo::SkinRgb kFaceBottom = Rgb(0xE1E1E1);
+constexpr verbolo::SkinRgb kHotFaceBottom = Rgb(0xD4E3F8);
+constexpr verbolo::SkinRgb kPressedFaceTop = Rgb(0xC3D5F0);
+constexpr verbolo::SkinRgb kPressedFaceBottom = Rgb(0xE6EEFA);
+constexpr verbolo::SkinRgb kPressedFrame = Rgb(0x24508F);
+constexpr verbolo::SkinRgb kSoftFrame = Rgb(0x8C8C8C);  // unselected tabs, channels
+constexpr verbolo::SkinRgb kDisabledFrame = Rgb(0xB4B4B4);
+constexpr verbolo::SkinRgb kDisabledFace = Rgb(0xF4F4F4);
+constexpr verbolo::SkinRgb kDisabledMark = Rgb(0xA8A8A8);
+constexpr verbolo::SkinRgb kArrow = Rgb(0x3C3C3C);
+constexpr verbolo::SkinRgb kTabFaceTop = Rgb(0xEBEBEB);
+constexpr verbolo::SkinRgb kTabFaceBottom = Rgb(0xD9D9D9);
+constexpr verbolo::SkinRgb kSelectedTabBottom = Rgb(0xF8F8F8);  // where the tab flows into the bar
+constexpr verbolo::SkinRgb kBarLight = Rgb(0x6F9BDD);
+constexpr verbolo::SkinRgb kBarDark = Rgb(0x24539E);
+constexpr verbolo::SkinRgb kMenuTick = Rgb(0x1E1E1E);
 
 }  // namespace skin_design

@@ -21,14 +21,14 @@ constexpr double kLabelHeight = 18;
 
 struct Placed {
   std::string_view name;
-  const SkinImage* image;
+  const verbolo::SkinImage* image;
   double x;
   double y;
 };
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-SurfacePtr ImageSurface(const SkinImage& image) {
+SurfacePtr ImageSurface(const verbolo::SkinImage& image) {
   SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height),
                      &cairo_surface_destroy);
   cairo_surface_flush(surface.get());
@@ -43,8 +43,8 @@ SurfacePtr ImageSurface(const SkinImage& image) {
 }
 
 // Paints part of an image at (x, y), its source rectangle scaled to w x h.
-void Blit(cairo_t* cr, const SkinImage& image, double sx, double sw, double x, double y, double w,
-          double h) {
+void Blit(cairo_t* cr, const verbolo::SkinImage& image, double sx, double sw, double x, double y,
+          double w, double h) {
   SurfacePtr surface = ImageSurface(image);
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
@@ -58,8 +58,8 @@ void Blit(cairo_t* cr, const SkinImage& image, double sx, double sw, double x, d
 }
 
 // A cell stretched to width w with `ends` pixels at each end kept, as tabs and buttons are drawn.
-void BlitKeepingEnds(cairo_t* cr, const SkinImage& image, int cell, double ends, double x, double y,
-                     double w, double z) {
+void BlitKeepingEnds(cairo_t* cr, const verbolo::SkinImage& image, int cell, double ends, double x,
+                     double y, double w, double z) {
   const double sx = (cell - 1) * image.cell_width();
   const double cw = image.cell_width();
   const double h = image.height * z;
@@ -103,11 +103,11 @@ void Label(cairo_t* cr, double x, double y, const std::string& text) {
 
 // The top of a 400-pixel window with minimize and close, laid out as the engine lays it out, and
 // a tab row under it; shown twice as large.
-void MockWindowTop(cairo_t* cr, const SkinData& skin, double top) {
-  const SkinImage& left = skin.Image("TitleBarLeftImage");
-  const SkinImage& client = skin.Image("TitleBarClientImage");
-  const SkinImage& right = skin.Image("TitleBarRightImage");
-  const SkinImage& buttons = skin.Image("TitleBarButtonImage");
+void MockWindowTop(cairo_t* cr, const verbolo::SkinData& skin, double top) {
+  const verbolo::SkinImage& left = skin.Image("TitleBarLeftImage");
+  const verbolo::SkinImage& client = skin.Image("TitleBarClientImage");
+  const verbolo::SkinImage& right = skin.Image("TitleBarRightImage");
+  const verbolo::SkinImage& buttons = skin.Image("TitleBarButtonImage");
   const double width = 400;
   const double x0 = kMargin;
   const double z = 2;
@@ -123,33 +123,33 @@ void MockWindowTop(cairo_t* cr, const SkinData& skin, double top) {
   Blit(cr, buttons, 13 * cell, cell, x0 + (close_x - 19) * z, top + button_top * z, cell * z,
        cell * z);
   // The client area below: border line, ground band and page.
-  const SkinRgb ground = skin.Color("FormBackgroundColor");
+  const verbolo::SkinRgb ground = skin.Color("FormBackgroundColor");
   cairo_set_source_rgb(cr, ground.red / 255.0, ground.green / 255.0, ground.blue / 255.0);
   cairo_rectangle(cr, x0, top + left.height * z, width * z, 40 * z);
   cairo_fill(cr);
-  const SkinImage& tabs = skin.Image("TabControlTabImage");
+  const verbolo::SkinImage& tabs = skin.Image("TabControlTabImage");
   const double tab_top = top + (left.height + 8) * z;
   for (int i = 0; i < 3; ++i) {
     BlitKeepingEnds(cr, tabs, i == 1 ? 1 : 2, 6, x0 + (8 + i * 70) * z, tab_top, 70 * z, z);
   }
-  const SkinRgb caption = skin.Color("TitleBarFontColor");
+  const verbolo::SkinRgb caption = skin.Color("TitleBarFontColor");
   cairo_set_source_rgb(cr, caption.red / 255.0, caption.green / 255.0, caption.blue / 255.0);
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, 12 * z);
   cairo_move_to(cr, x0 + 5 * z, top + 17 * z);
   cairo_show_text(cr, "Verbolo");
-  const SkinImage& bar = skin.Image("TabControlBarImage");
+  const verbolo::SkinImage& bar = skin.Image("TabControlBarImage");
   Blit(cr, bar, 0, bar.width, x0 + 8 * z, tab_top + tabs.height * z, 384 * z, bar.height * z);
 }
 
 }  // namespace
 
-void WriteSkinPreview(const SkinData& skin, const std::string& png_path) {
+void WriteSkinPreview(const verbolo::SkinData& skin, const std::string& png_path) {
   std::vector<std::string_view> names;
-  for (const SkinEntry& entry : kSkinEntries) {
-    if (entry.kind == SkinEntryKind::Image) names.push_back(entry.name);
+  for (const verbolo::SkinEntry& entry : verbolo::kSkinEntries) {
+    if (entry.kind == verbolo::SkinEntryKind::Image) names.push_back(entry.name);
   }
-  names.push_back(kMenuCheckedImage.name);
+  names.push_back(verbolo::kMenuCheckedImage.name);
 
   // Rows of enlarged images, each under its name, wrapping at the sheet's width.
   SurfacePtr scratch(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1), &cairo_surface_destroy);
@@ -161,7 +161,7 @@ void WriteSkinPreview(const SkinData& skin, const std::string& png_path) {
   double y = kMargin + (23 + 40) * 2 + kMargin;
   double row_height = 0;
   for (std::string_view name : names) {
-    const SkinImage& image = skin.Image(name);
+    const verbolo::SkinImage& image = skin.Image(name);
     const double w = std::max<double>(image.width * kZoom, LabelWidth(measure.get(), name));
     if (x + w > kSheetWidth - kMargin) {
       x = kMargin;

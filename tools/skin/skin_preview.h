@@ -6,4 +6,4 @@
 #include "platform/common/skin/skin_data.h"
 
 // Writes the sheet; throws std::runtime_error when the PNG cannot be written.
-void WriteSkinPreview(const SkinData& skin, const std::string& png_path);
+void WriteSkinPreview(const verbolo::SkinData& skin, const std::string& png_path);

@@ -10,18 +10,19 @@
 
 namespace {
 
-const SkinDrawing& DrawingOf(const SkinEntry& entry) {
+const SkinDrawing& DrawingOf(const verbolo::SkinEntry& entry) {
   for (const SkinDrawing& drawing : SkinDrawings()) {
     if (drawing.name == entry.name) return drawing;
   }
   throw std::logic_error("no drawing for skin image " + std::string(entry.name));
 }
 
-SkinRecord ImageRecord(const SkinEntry& entry, const std::vector<SkinRecord>& done) {
+verbolo::SkinRecord ImageRecord(const verbolo::SkinEntry& entry,
+                                const std::vector<verbolo::SkinRecord>& done) {
   const SkinDrawing& drawing = DrawingOf(entry);
-  SkinRecord record{std::string(entry.name), SkinRecordKind::Image, {}};
+  verbolo::SkinRecord record{std::string(entry.name), verbolo::SkinRecordKind::Image, {}};
   if (!drawing.copy_of.empty()) {
-    for (const SkinRecord& earlier : done) {
+    for (const verbolo::SkinRecord& earlier : done) {
       if (earlier.name == drawing.copy_of) {
         record.payload = earlier.payload;
         return record;
@@ -36,18 +37,19 @@ SkinRecord ImageRecord(const SkinEntry& entry, const std::vector<SkinRecord>& do
     throw std::runtime_error("drawing " + record.name +
                              " failed: " + cairo_status_to_string(cairo_status(canvas.cr())));
   }
-  record.payload = EncodeSkinBmp(canvas.ToBitmap(drawing.ground));
+  record.payload = verbolo::EncodeSkinBmp(canvas.ToBitmap(drawing.ground));
   return record;
 }
 
 }  // namespace
 
-std::vector<SkinRecord> DrawSkinRecords() {
-  std::vector<SkinRecord> records;
-  for (const SkinEntry& entry : kSkinEntries) {
-    records.push_back(entry.kind == SkinEntryKind::Image ? ImageRecord(entry, records)
-                                                         : MakeSkinValueRecord(entry, entry.value));
+std::vector<verbolo::SkinRecord> DrawSkinRecords() {
+  std::vector<verbolo::SkinRecord> records;
+  for (const verbolo::SkinEntry& entry : verbolo::kSkinEntries) {
+    records.push_back(entry.kind == verbolo::SkinEntryKind::Image
+                          ? ImageRecord(entry, records)
+                          : verbolo::MakeSkinValueRecord(entry, entry.value));
   }
-  records.push_back(ImageRecord(kMenuCheckedImage, records));
+  records.push_back(ImageRecord(verbolo::kMenuCheckedImage, records));
   return records;
 }

@@ -6,4 +6,4 @@
 #include "platform/common/skin/skin_container.h"
 
 // The records of the whole skin: the 46 entries in stored order, then the menu tick.
-std::vector<SkinRecord> DrawSkinRecords();
+std::vector<verbolo::SkinRecord> DrawSkinRecords();

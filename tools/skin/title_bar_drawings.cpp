@@ -132,22 +132,22 @@ void DrawCaptionButton(cairo_t* cr, const CaptionButton& button, ButtonState sta
 
 }  // namespace
 
-void DrawTitleBarLeft(cairo_t* cr, const SkinImageFormat& format) {
+void DrawTitleBarLeft(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   PaintBar(cr, format.width, 0);
   FillPixels(cr, 0, 0, 1, kBarHeight - 1, kTitleRim);
   FillPixels(cr, 1, 1, 1, kBarHeight - 2, kTitleSheen);
 }
 
-void DrawTitleBarClient(cairo_t* cr, const SkinImageFormat& format) {
+void DrawTitleBarClient(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   PaintBar(cr, format.width, 0);
 }
 
-void DrawTitleBarRight(cairo_t* cr, const SkinImageFormat& format) {
+void DrawTitleBarRight(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   PaintBar(cr, format.width, 0);
   FillPixels(cr, format.width - 1, 0, 1, kBarHeight - 1, kTitleRim);
 }
 
-void DrawTitleBarButtons(cairo_t* cr, const SkinImageFormat& format) {
+void DrawTitleBarButtons(cairo_t* cr, const verbolo::SkinImageFormat& format) {
   const ButtonState states[] = {ButtonState::Normal, ButtonState::Hot, ButtonState::Pressed};
   for (int cell = 0; cell < format.cells; ++cell) {
     cairo_save(cr);

@@ -4,6 +4,8 @@
 
 #include "build_config.h"
 
+namespace verbolo {
+
 namespace {
 std::string SiteAddress(const char* domain) { return std::string("http://") + domain; }
 
@@ -38,3 +40,5 @@ const AboutElement& AboutElementNamed(std::string_view name) {
   }
   throw std::out_of_range("The about page has no element " + std::string(name));
 }
+
+}  // namespace verbolo

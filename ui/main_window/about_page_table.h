@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace verbolo {
+
 enum class AboutElementClass { Label, StaticText, GroupBox };
 
 struct AboutElement {
@@ -61,3 +63,5 @@ inline constexpr auto kAboutPageTable = std::to_array<AboutElement>({
 std::string AboutCaption(const AboutElement& element);
 
 const AboutElement& AboutElementNamed(std::string_view name);
+
+}  // namespace verbolo

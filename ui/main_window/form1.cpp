@@ -59,7 +59,7 @@ verbolo::LayoutBindings TForm1::Bindings() {
 }
 
 void TForm1::FormCreate(TObject*) {
-  verbolo::OpenStartAddresses(kPaneTable,
+  verbolo::OpenStartAddresses(verbolo::kPaneTable,
                               [this](std::string_view name) -> TWebBrowser& { return Pane(name); });
 }
 

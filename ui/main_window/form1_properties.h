@@ -3,7 +3,9 @@
 
 #include "platform/common/form_properties.h"
 
-inline constexpr verbolo::FormProperties kForm1Properties{
+namespace verbolo {
+
+inline constexpr FormProperties kForm1Properties{
     .Left = 492,
     .Top = 193,
     .Width = 751,
@@ -19,3 +21,5 @@ inline constexpr verbolo::FormProperties kForm1Properties{
     .PixelsPerInch = 96,
     .TextHeight = 13,
 };
+
+}  // namespace verbolo

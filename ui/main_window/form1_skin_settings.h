@@ -3,6 +3,8 @@
 
 #include "platform/skin_engine_settings.h"
 
+namespace verbolo {
+
 inline constexpr SkinEngineSettings kSuiSkinEngine1Settings{
     .Active = true,
     .SkinFile = "tools/skin/skin_design.h",
@@ -15,3 +17,5 @@ inline constexpr SkinEngineSettings kSuiSkinEngine1Settings{
     .SkinDialogs = true,
     .SkinAllForms = true,
 };
+
+}  // namespace verbolo

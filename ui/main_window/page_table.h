@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+namespace verbolo {
+
 struct PageRow {
   int position;             // 1-based place of the tab in the row
   std::string_view page;    // the page's component name
@@ -30,3 +32,5 @@ inline constexpr std::string_view kActivePage = "TabSheet2";
 
 // The page that holds the given pane; throws std::out_of_range for an unknown pane.
 const PageRow& PageOfPane(std::string_view pane);
+
+}  // namespace verbolo

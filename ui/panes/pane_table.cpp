@@ -2,6 +2,8 @@
 
 #include "build_config.h"
 
+namespace verbolo {
+
 std::string SiteHost(Site site) {
   switch (site) {
     case Site::Community:
@@ -21,3 +23,5 @@ std::u16string PaneAddress(const PaneRow& row) {
   // Every address is plain ASCII, so each byte is one UTF-16 unit.
   return std::u16string(address.begin(), address.end());
 }
+
+}  // namespace verbolo

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace verbolo {
+
 enum class Site { Community, Product };
 
 struct PaneRow {
@@ -33,3 +35,5 @@ std::string SiteHost(Site site);
 std::string PaneAddressText(const PaneRow& row);
 // The same as UTF-16, the form in which a pane takes an address.
 std::u16string PaneAddress(const PaneRow& row);
+
+}  // namespace verbolo

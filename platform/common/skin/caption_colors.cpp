@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace verbolo {
+
 namespace {
 double Linear(uint8_t channel) {
   const double c = channel / 255.0;
@@ -54,3 +56,5 @@ SkinRgb InactiveCaptionColor(SkinRgb theme_inactive, SkinRgb active, SkinRgb bar
   // choice is as good as any.
   return theme_inactive;
 }
+
+}  // namespace verbolo

@@ -9,6 +9,8 @@
 
 #include "platform/common/skin/skin_color.h"
 
+namespace verbolo {
+
 // Relative luminance of an sRGB colour: 0 for black, 1 for white.
 double RelativeLuminance(SkinRgb color);
 // The contrast ratio of two colours, from 1 (the same lightness) to 21 (black and white).
@@ -30,3 +32,5 @@ SkinRgb MeanColor(std::span<const SkinRgb> pixels);
 // tests above; otherwise the active caption faded toward the bar just far enough to be told
 // apart, which keeps it as readable as a faded caption can be.
 SkinRgb InactiveCaptionColor(SkinRgb theme_inactive, SkinRgb active, SkinRgb bar);
+
+}  // namespace verbolo

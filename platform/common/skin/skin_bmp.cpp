@@ -4,6 +4,8 @@
 #include "platform/common/skin/skin_bytes.h"
 #include "platform/common/skin/skin_data_error.h"
 
+namespace verbolo {
+
 namespace {
 
 constexpr uint32_t kFileHeaderSize = 14;
@@ -198,3 +200,5 @@ SkinBitmap DecodeSkinBmp(std::span<const uint8_t> file, const std::string& conte
   }
   return bitmap;
 }
+
+}  // namespace verbolo

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace verbolo {
+
 struct SkinBitmap {
   int width = 0;
   int height = 0;
@@ -26,3 +28,5 @@ std::vector<uint8_t> EncodeSkinBmp(const SkinBitmap& bitmap);
 // Reads a complete bitmap file; `context` names it in error messages. Throws ESkinDataError for
 // anything but a well-formed uncompressed bitmap whose data lies inside `file`.
 SkinBitmap DecodeSkinBmp(std::span<const uint8_t> file, const std::string& context);
+
+}  // namespace verbolo

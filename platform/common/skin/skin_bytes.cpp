@@ -5,6 +5,8 @@
 
 #include "platform/common/skin/skin_data_error.h"
 
+namespace verbolo {
+
 SkinByteReader::SkinByteReader(std::span<const uint8_t> data, std::string context)
     : data_(data), context_(std::move(context)) {}
 
@@ -51,3 +53,5 @@ void AppendSkinU32(std::vector<uint8_t>& out, uint32_t value) {
 void AppendSkinI32(std::vector<uint8_t>& out, int32_t value) {
   AppendSkinU32(out, static_cast<uint32_t>(value));
 }
+
+}  // namespace verbolo

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace verbolo {
+
 class SkinByteReader {
  public:
   // `context` starts every error message, e.g. "skin data" or "bitmap of ButtonImage".
@@ -37,3 +39,5 @@ void AppendSkinU8(std::vector<uint8_t>& out, uint8_t value);
 void AppendSkinU16(std::vector<uint8_t>& out, uint16_t value);
 void AppendSkinU32(std::vector<uint8_t>& out, uint32_t value);
 void AppendSkinI32(std::vector<uint8_t>& out, int32_t value);
+
+}  // namespace verbolo

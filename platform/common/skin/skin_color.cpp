@@ -6,6 +6,8 @@
 
 #include "platform/common/skin/skin_data_error.h"
 
+namespace verbolo {
+
 namespace {
 
 std::string Hex(int32_t value) {
@@ -40,3 +42,5 @@ SkinRgb ResolveSkinColor(int32_t value, const SkinSystemColorLookup& lookup) {
   }
   return DecodeSkinFixedColor(value);
 }
+
+}  // namespace verbolo

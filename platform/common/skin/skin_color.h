@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace verbolo {
+
 struct SkinRgb {
   uint8_t red = 0;
   uint8_t green = 0;
@@ -39,3 +41,5 @@ SkinRgb ResolveSkinColor(int32_t value, const SkinSystemColorLookup& lookup = {}
 constexpr uint32_t PackSkinRgb(SkinRgb rgb) {
   return (uint32_t{rgb.red} << 16) | (uint32_t{rgb.green} << 8) | rgb.blue;
 }
+
+}  // namespace verbolo

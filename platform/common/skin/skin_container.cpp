@@ -7,6 +7,8 @@
 #include "platform/common/skin/skin_bytes.h"
 #include "platform/common/skin/skin_data_error.h"
 
+namespace verbolo {
+
 namespace {
 
 constexpr size_t kMaxNameLength = 255;
@@ -120,3 +122,5 @@ std::vector<SkinRecord> ReadSkinContainer(std::span<const uint8_t> data) {
   }
   return records;
 }
+
+}  // namespace verbolo

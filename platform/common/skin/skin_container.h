@@ -21,6 +21,8 @@
 
 #include "platform/common/skin/skin_entries.h"
 
+namespace verbolo {
+
 inline constexpr std::array<char, 8> kSkinContainerMagic{'V', 'R', 'B', 'L', 'S', 'K', 'I', 'N'};
 inline constexpr uint32_t kSkinContainerVersion = 1;
 inline constexpr size_t kSkinContainerHeaderSize = 16;
@@ -46,3 +48,5 @@ std::vector<uint8_t> WriteSkinContainer(std::span<const SkinRecord> records);
 // The records of a container, checking its structure only (magic, version, kinds, lengths,
 // nothing after the end); SkinData checks the records against the entry tables.
 std::vector<SkinRecord> ReadSkinContainer(std::span<const uint8_t> data);
+
+}  // namespace verbolo

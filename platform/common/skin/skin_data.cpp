@@ -6,6 +6,8 @@
 #include "platform/common/skin/skin_container.h"
 #include "platform/common/skin/skin_data_error.h"
 
+namespace verbolo {
+
 namespace {
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
@@ -156,3 +158,5 @@ SkinRgb SkinData::Color(std::string_view name, const SkinSystemColorLookup& look
 bool SkinData::Boolean(std::string_view name) const {
   return Find(name, SkinEntryKind::Boolean).value != 0;
 }
+
+}  // namespace verbolo

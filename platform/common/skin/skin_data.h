@@ -12,6 +12,8 @@
 #include "platform/common/skin/skin_color.h"
 #include "platform/common/skin/skin_entries.h"
 
+namespace verbolo {
+
 struct SkinImage {
   int width = 0;
   int height = 0;
@@ -57,3 +59,5 @@ class SkinData {
 
   std::map<std::string, Entry, std::less<>> entries_;
 };
+
+}  // namespace verbolo

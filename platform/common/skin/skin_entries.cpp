@@ -1,6 +1,8 @@
 // Lookup by name in the skin's entry tables, and compile-time checks that keep the tables sound.
 #include "platform/common/skin/skin_entries.h"
 
+namespace verbolo {
+
 namespace {
 
 constexpr bool ImagesComeFirst() {
@@ -79,3 +81,5 @@ std::string_view SkinEntryKindName(SkinEntryKind kind) {
   }
   return "unknown";
 }
+
+}  // namespace verbolo

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace verbolo {
+
 enum class SkinEntryKind { Image, Integer, Color, Boolean };
 
 // The colour that marks the pixels of an image the engine leaves undrawn.
@@ -120,3 +122,5 @@ const SkinEntry* FindSkinEntry(std::string_view name);
 
 // "image", "integer", "colour" or "Boolean", for messages.
 std::string_view SkinEntryKindName(SkinEntryKind kind);
+
+}  // namespace verbolo

@@ -9,8 +9,7 @@
 #include "platform/gtk/browser/page_commands.h"
 #include "platform/gtk/browser/view_state.h"
 
-using verbolo::gtk::BrowserViewState;
-using verbolo::gtk::StateOf;
+namespace verbolo::gtk {
 
 namespace {
 constexpr char kWorld[] = "verbolo";
@@ -164,3 +163,5 @@ void AttachAccelerators(WebKitWebView* view) {
   gtk_widget_add_events(GTK_WIDGET(view), GDK_SMOOTH_SCROLL_MASK);
   WatchTypingFocus(view);
 }
+
+}  // namespace verbolo::gtk

@@ -5,6 +5,8 @@
 #include <gdk/gdk.h>
 #include <webkit2/webkit2.h>
 
+namespace verbolo::gtk {
+
 enum class PageCommand {
   kNone,
   kReload,
@@ -22,3 +24,5 @@ enum class PageCommand {
 PageCommand CommandForKey(guint keyval, GdkModifierType state, bool typing_in_field);
 
 void AttachAccelerators(WebKitWebView* view);
+
+}  // namespace verbolo::gtk

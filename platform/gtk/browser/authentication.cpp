@@ -6,6 +6,8 @@
 #include "platform/gtk/browser/browser_texts.h"
 #include "platform/gtk/browser/dialog_support.h"
 
+namespace verbolo::gtk {
+
 namespace {
 class SignInDialog : public Gtk::Dialog {
  public:
@@ -96,3 +98,5 @@ gboolean OnAuthenticate(WebKitWebView* view, WebKitAuthenticationRequest* reques
 void AttachAuthentication(WebKitWebView* view) {
   g_signal_connect(view, "authenticate", G_CALLBACK(OnAuthenticate), nullptr);
 }
+
+}  // namespace verbolo::gtk

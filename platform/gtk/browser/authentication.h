@@ -5,4 +5,8 @@
 
 #include <webkit2/webkit2.h>
 
+namespace verbolo::gtk {
+
 void AttachAuthentication(WebKitWebView* view);
+
+}  // namespace verbolo::gtk

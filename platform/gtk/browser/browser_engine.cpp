@@ -8,6 +8,8 @@
 #include "platform/gtk/browser/rendering_setup.h"
 #include "platform/gtk/browser/view_settings.h"
 
+namespace verbolo::gtk {
+
 namespace {
 constexpr char kProgramFolder[] = "verbolo";
 std::unique_ptr<BrowserEngine> instance;
@@ -67,3 +69,5 @@ BrowserEngine::~BrowserEngine() {
   g_clear_object(&settings_);
   g_clear_object(&context_);
 }
+
+}  // namespace verbolo::gtk

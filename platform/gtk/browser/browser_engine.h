@@ -10,6 +10,8 @@
 
 #include "platform/gtk/browser/rendering_policy.h"
 
+namespace verbolo::gtk {
+
 class BrowserEngine {
  public:
   // The process's engine context, created on first use.
@@ -38,3 +40,5 @@ class BrowserEngine {
   WebKitWebContext* context_ = nullptr;
   WebKitSettings* settings_ = nullptr;
 };
+
+}  // namespace verbolo::gtk

@@ -4,7 +4,7 @@
 // access key.
 #pragma once
 
-namespace browser_texts {
+namespace verbolo::gtk::browser_texts {
 inline constexpr char kScriptDialogTitle[] = "来自网页的消息";
 inline constexpr char kLeavePageQuestion[] = "确实要离开此页吗?";
 inline constexpr char kLeavePage[] = "离开此页";
@@ -58,4 +58,4 @@ inline constexpr char kStoppedTitle[] = "网页已停止运行";
 inline constexpr char kStoppedText[] = "此网页已停止运行,网页中未保存的内容已丢失。";
 inline constexpr char kStoppedMemoryText[] = "此网页占用的内存过多,已被停止。";
 inline constexpr char kLoadAgain[] = "重新载入此页";
-}  // namespace browser_texts
+}  // namespace verbolo::gtk::browser_texts

@@ -11,6 +11,8 @@
 #include "platform/gtk/browser/permission_requests.h"
 #include "platform/gtk/browser/script_dialogs.h"
 
+namespace verbolo::gtk {
+
 void AttachBrowserBehaviour(WebKitWebView* view) {
   AttachAccelerators(view);
   AttachNewWindows(view);
@@ -45,3 +47,5 @@ WebKitWebView* NewRelatedBrowserView(WebKitWebView* opener) {
   AttachBrowserBehaviour(view);
   return view;
 }
+
+}  // namespace verbolo::gtk

@@ -5,6 +5,8 @@
 
 #include <webkit2/webkit2.h>
 
+namespace verbolo::gtk {
+
 // A pane's view, with a floating reference for a container to take: the shared context and
 // settings and a content manager of its own, but no behaviour yet; AttachBrowserBehaviour
 // gives it that.
@@ -13,3 +15,5 @@ WebKitWebView* NewBrowserView();
 void AttachBrowserBehaviour(WebKitWebView* view);
 // A new view that shares opener's web process, for a window the opener's page asked for.
 WebKitWebView* NewRelatedBrowserView(WebKitWebView* opener);
+
+}  // namespace verbolo::gtk

@@ -6,6 +6,8 @@
 #include "platform/gtk/browser/browser_texts.h"
 #include "platform/gtk/browser/dialog_support.h"
 
+namespace verbolo::gtk {
+
 namespace {
 // Only an address the user could have opened is offered to load again.
 bool Reloadable(const std::string& uri) {
@@ -43,3 +45,5 @@ std::string StoppedPageHtml(const std::string& uri, WebKitWebProcessTerminationR
 void AttachCrashPage(WebKitWebView* view) {
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnTerminated), nullptr);
 }
+
+}  // namespace verbolo::gtk

@@ -6,7 +6,11 @@
 
 #include <string>
 
+namespace verbolo::gtk {
+
 // The notice for a page at uri that stopped for reason.
 std::string StoppedPageHtml(const std::string& uri, WebKitWebProcessTerminationReason reason);
 
 void AttachCrashPage(WebKitWebView* view);
+
+}  // namespace verbolo::gtk

@@ -4,6 +4,8 @@
 #include "platform/application.h"
 #include "platform/gtk/message_box.h"
 
+namespace verbolo::gtk {
+
 Gtk::Window* WindowOf(WebKitWebView* view) {
   if (!view) return nullptr;
   GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
@@ -54,3 +56,5 @@ void ShowFailure(WebKitWebView* view, const std::string& title, const std::strin
   box->set_default_response(Gtk::RESPONSE_OK);
   ShowDialog(std::move(box), view, [](int) {});
 }
+
+}  // namespace verbolo::gtk

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+namespace verbolo::gtk {
+
 // The top-level window that holds the view, or none while the view is not in one.
 Gtk::Window* WindowOf(WebKitWebView* view);
 
@@ -24,3 +26,5 @@ void RunGuarded(const std::function<void()>& work);
 
 // Tells the user that something the engine did on their behalf failed.
 void ShowFailure(WebKitWebView* view, const std::string& title, const std::string& text);
+
+}  // namespace verbolo::gtk

@@ -8,6 +8,8 @@
 #include "platform/gtk/browser/dialog_support.h"
 #include "platform/gtk/message_box.h"
 
+namespace verbolo::gtk {
+
 namespace {
 // The user's download folder, or the home folder when there is none.
 std::string DownloadFolder() {
@@ -46,7 +48,7 @@ std::string NameOf(WebKitDownload* download) {
   if (destination) return Glib::path_get_basename(destination);
   WebKitURIResponse* response = webkit_download_get_response(download);
   const char* suggested = response ? webkit_uri_response_get_suggested_filename(response) : nullptr;
-  return PlainDownloadName(suggested ? suggested : "");
+  return verbolo::PlainDownloadName(suggested ? suggested : "");
 }
 
 // Our own question instead of the chooser's: it is a window of its own that takes the focus
@@ -77,7 +79,7 @@ void AskForDestination(WebKitDownload* download, const std::string& suggested) {
       [chooser = chooser.get()] { return ConfirmReplace(*chooser); }, false);
   chooser->set_local_only(true);
   chooser->set_current_folder(DownloadFolder());
-  chooser->set_current_name(PlainDownloadName(suggested));
+  chooser->set_current_name(verbolo::PlainDownloadName(suggested));
   Gtk::FileChooserDialog* asked = chooser.get();
   g_object_ref(download);
   ShowDialog(std::move(chooser), view, [download, asked](int response) {
@@ -122,3 +124,5 @@ void AttachDownloadPolicy(WebKitWebView* view) {
 void WatchDownloads(WebKitWebContext* context) {
   g_signal_connect(context, "download-started", G_CALLBACK(OnDownloadStarted), nullptr);
 }
+
+}  // namespace verbolo::gtk

@@ -5,7 +5,11 @@
 
 #include <webkit2/webkit2.h>
 
+namespace verbolo::gtk {
+
 // Makes the view download what it cannot show.
 void AttachDownloadPolicy(WebKitWebView* view);
 // Takes charge of every download the context starts.
 void WatchDownloads(WebKitWebContext* context);
+
+}  // namespace verbolo::gtk

@@ -9,6 +9,8 @@
 #include "platform/gtk/browser/browser_texts.h"
 #include "platform/gtk/browser/dialog_support.h"
 
+namespace verbolo::gtk {
+
 namespace {
 void Ask(WebKitWebView* view, WebKitFileChooserRequest* request) {
   auto chooser = std::make_unique<Gtk::FileChooserDialog>(browser_texts::kUploadTitle,
@@ -50,3 +52,5 @@ gboolean OnRunFileChooser(WebKitWebView* view, WebKitFileChooserRequest* request
 void AttachFileChooser(WebKitWebView* view) {
   g_signal_connect(view, "run-file-chooser", G_CALLBACK(OnRunFileChooser), nullptr);
 }
+
+}  // namespace verbolo::gtk

@@ -3,4 +3,8 @@
 
 #include <webkit2/webkit2.h>
 
+namespace verbolo::gtk {
+
 void AttachFileChooser(WebKitWebView* view);
+
+}  // namespace verbolo::gtk

@@ -8,7 +8,7 @@
 #include "platform/gtk/browser/dialog_support.h"
 #include "platform/gtk/browser/view_state.h"
 
-using verbolo::gtk::StateOf;
+namespace verbolo::gtk {
 
 namespace {
 constexpr int kPrevious = 1;
@@ -101,3 +101,5 @@ void ShowFindDialog(WebKitWebView* view) {
   // Only this function puts a window there, and always a FindDialog.
   static_cast<FindDialog&>(*dialog).Open();
 }
+
+}  // namespace verbolo::gtk

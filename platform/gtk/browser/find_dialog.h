@@ -4,5 +4,9 @@
 
 #include <webkit2/webkit2.h>
 
+namespace verbolo::gtk {
+
 // Shows the view's find window (one per view), with its text selected for typing.
 void ShowFindDialog(WebKitWebView* view);
+
+}  // namespace verbolo::gtk

@@ -9,8 +9,7 @@
 #include "platform/gtk/browser/new_window_place.h"
 #include "platform/gtk/browser/view_state.h"
 
-using verbolo::gtk::BrowserViewState;
-using verbolo::gtk::StateOf;
+namespace verbolo::gtk {
 
 namespace {
 // The outer size of a window whose page gave none, as a browser's new window has.
@@ -174,3 +173,5 @@ void AttachNewWindows(WebKitWebView* view) {
   g_signal_connect(view, "key-press-event", G_CALLBACK(CountPress), nullptr);
   g_signal_connect(view, "create", G_CALLBACK(OnCreate), nullptr);
 }
+
+}  // namespace verbolo::gtk

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace verbolo::gtk {
+
 class BrowserWindow : public Gtk::Window {
  public:
   // Takes view (a new related view) into the window; the window is shown when the engine says
@@ -42,3 +44,5 @@ class BrowserWindow : public Gtk::Window {
 };
 
 void AttachNewWindows(WebKitWebView* view);
+
+}  // namespace verbolo::gtk

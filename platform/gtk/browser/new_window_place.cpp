@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace verbolo::gtk {
+
 ScreenBox PlaceNewWindow(int width, int height, std::optional<ScreenPoint> asked,
                          const ScreenBox& work_area) {
   ScreenBox box;
@@ -13,3 +15,5 @@ ScreenBox PlaceNewWindow(int width, int height, std::optional<ScreenPoint> asked
   box.y = std::clamp(y, work_area.y, work_area.y + work_area.height - box.height);
   return box;
 }
+
+}  // namespace verbolo::gtk

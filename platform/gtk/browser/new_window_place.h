@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace verbolo::gtk {
+
 struct ScreenBox {
   int x = 0, y = 0, width = 0, height = 0;
   bool operator==(const ScreenBox&) const = default;
@@ -16,3 +18,5 @@ struct ScreenPoint {
 // The window's outer rectangle for an outer size of width × height.
 ScreenBox PlaceNewWindow(int width, int height, std::optional<ScreenPoint> asked,
                          const ScreenBox& work_area);
+
+}  // namespace verbolo::gtk

@@ -6,6 +6,8 @@
 #include "platform/gtk/browser/browser_texts.h"
 #include "platform/gtk/browser/dialog_support.h"
 
+namespace verbolo::gtk {
+
 namespace {
 constexpr std::array<double, 13> kZoomSteps = {0.3,  0.5, 0.67, 0.8, 0.9, 1.0, 1.1,
                                                1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
@@ -54,3 +56,5 @@ void PrintPage(WebKitWebView* view) {
   // Cancelled: no job, so no "finished" will come.
   if (response == WEBKIT_PRINT_OPERATION_RESPONSE_CANCEL) g_object_unref(operation);
 }
+
+}  // namespace verbolo::gtk

@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace verbolo::gtk {
+
 // The zoom factors a view steps through, smallest first; 1 is the page's own size.
 std::span<const double> ZoomSteps();
 // The next step above (direction > 0) or below (direction < 0) current; stays at the ends.
@@ -16,3 +18,5 @@ void ResetZoom(WebKitWebView* view);
 
 // Opens the print dialog for the page; a failure to print is reported in a message box.
 void PrintPage(WebKitWebView* view);
+
+}  // namespace verbolo::gtk

@@ -7,6 +7,8 @@
 #include "platform/gtk/browser/dialog_support.h"
 #include "platform/gtk/message_box.h"
 
+namespace verbolo::gtk {
+
 namespace {
 std::string SiteOf(WebKitWebView* view) {
   const char* uri = webkit_web_view_get_uri(view);
@@ -66,3 +68,5 @@ const char* PermissionDescription(WebKitPermissionRequest* request) {
 void AttachPermissionRequests(WebKitWebView* view) {
   g_signal_connect(view, "permission-request", G_CALLBACK(OnPermissionRequest), nullptr);
 }
+
+}  // namespace verbolo::gtk

@@ -5,7 +5,11 @@
 
 #include <webkit2/webkit2.h>
 
+namespace verbolo::gtk {
+
 // What the request asks for, in the user's words.
 const char* PermissionDescription(WebKitPermissionRequest* request);
 
 void AttachPermissionRequests(WebKitWebView* view);
+
+}  // namespace verbolo::gtk

@@ -8,6 +8,8 @@
 #include "platform/gtk/browser/dialog_support.h"
 #include "platform/gtk/message_box.h"
 
+namespace verbolo::gtk {
+
 namespace {
 struct DialogRef {
   explicit DialogRef(WebKitScriptDialog* d) : dialog(webkit_script_dialog_ref(d)) {}
@@ -93,3 +95,5 @@ gboolean OnScriptDialog(WebKitWebView* view, WebKitScriptDialog* dialog, gpointe
 void AttachScriptDialogs(WebKitWebView* view) {
   g_signal_connect(view, "script-dialog", G_CALLBACK(OnScriptDialog), nullptr);
 }
+
+}  // namespace verbolo::gtk

@@ -4,4 +4,8 @@
 
 #include <webkit2/webkit2.h>
 
+namespace verbolo::gtk {
+
 void AttachScriptDialogs(WebKitWebView* view);
+
+}  // namespace verbolo::gtk

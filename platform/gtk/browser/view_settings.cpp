@@ -2,6 +2,8 @@
 // inspector, no reading of local files, no windows without the user's click.
 #include "platform/gtk/browser/view_settings.h"
 
+namespace verbolo::gtk {
+
 WebKitSettings* NewBrowserSettings(const RenderingChoice& rendering) {
   WebKitSettings* settings = webkit_settings_new();
   webkit_settings_set_enable_developer_extras(settings, FALSE);
@@ -25,3 +27,5 @@ WebKitSettings* NewBrowserSettings(const RenderingChoice& rendering) {
   }
   return settings;
 }
+
+}  // namespace verbolo::gtk

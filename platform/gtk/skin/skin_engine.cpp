@@ -45,7 +45,7 @@ verbolo::skin::WindowKind KindOf(Gtk::Window& window) {
   return dynamic_cast<Gtk::Dialog*>(&window) ? WindowKind::Dialog : WindowKind::PlainWindow;
 }
 
-std::string SkinColorDefinitions(const SkinColors& c) {
+std::string SkinColorDefinitions(const verbolo::gtk::SkinColors& c) {
   std::ostringstream css;
   const std::pair<const char*, const Gdk::RGBA*> names[] = {
       {"skin_form_background", &c.form_background},
@@ -59,7 +59,7 @@ std::string SkinColorDefinitions(const SkinColors& c) {
       {"skin_menu_selected_font", &c.menu_selected_font},
   };
   for (const auto& [name, color] : names) {
-    css << "@define-color " << name << " " << CssColor(*color) << ";\n";
+    css << "@define-color " << name << " " << verbolo::gtk::CssColor(*color) << ";\n";
   }
   return css.str();
 }
@@ -93,13 +93,13 @@ void TsuiSkinEngine::SetSkinData(std::span<const std::uint8_t> container) {
 bool TsuiSkinEngine::Ready() const { return peer_->look_ != nullptr; }
 
 void TsuiSkinEngine::Peer::ReadSkin(std::span<const std::uint8_t> container) {
-  look_ = std::make_unique<SkinLook>(SkinData(container));
-  menu_ = std::make_unique<TSkinWindowMenu>(
-      WindowMenuCaptions{engine_.ResSysMenuMin, engine_.ResSysMenuMax, engine_.ResSysMenuClose});
+  look_ = std::make_unique<verbolo::gtk::SkinLook>(verbolo::SkinData(container));
+  menu_ = std::make_unique<verbolo::gtk::SkinWindowMenu>(verbolo::skin::WindowMenuCaptions{
+      engine_.ResSysMenuMin, engine_.ResSysMenuMax, engine_.ResSysMenuClose});
   InstallStyle();
 }
 
-const SkinLook& TsuiSkinEngine::Peer::Look() const {
+const verbolo::gtk::SkinLook& TsuiSkinEngine::Peer::Look() const {
   if (!look_) throw std::logic_error("The skin engine has no skin loaded");
   return *look_;
 }
@@ -111,9 +111,9 @@ void TsuiSkinEngine::Peer::InstallStyle() {
   gsize size = 0;
   const auto* text = static_cast<const char*>(sheet->get_data(size));
   const Glib::RefPtr<Gtk::CssProvider> provider = style_ ? style_ : Gtk::CssProvider::create();
-  if (const auto error =
-          LoadStyleSheet(provider, {{"the skin's colours", SkinColorDefinitions(look_->Colors())},
-                                    {sheet_path, std::string(text, size)}})) {
+  if (const auto error = verbolo::gtk::LoadStyleSheet(
+          provider, {{"the skin's colours", SkinColorDefinitions(look_->Colors())},
+                     {sheet_path, std::string(text, size)}})) {
     throw ESkinDataError("The skin's style sheet does not parse: " + *error);
   }
   // Added once it holds the sheet: every widget of the screen is restyled once, not twice.
@@ -155,7 +155,7 @@ void TsuiSkinEngine::Peer::SkinAgain() {
 
 int TsuiSkinEngine::Peer::TagOf(Gtk::Window& window) const {
   if (auto* form = dynamic_cast<FormWindow*>(&window)) return form->Form().Tag;
-  return WidgetTag(GTK_WIDGET(window.gobj()));
+  return verbolo::gtk::WidgetTag(GTK_WIDGET(window.gobj()));
 }
 
 verbolo::skin::SkinSwitches TsuiSkinEngine::Peer::Switches() const {
@@ -177,9 +177,10 @@ void TsuiSkinEngine::Peer::AttachToForm() {
 }
 
 void TsuiSkinEngine::Peer::SkinControls(Gtk::Widget& widget) {
-  if (!verbolo::skin::SkinsControl(WidgetTag(GTK_WIDGET(widget.gobj())), Switches())) return;
+  if (!verbolo::skin::SkinsControl(verbolo::gtk::WidgetTag(GTK_WIDGET(widget.gobj())), Switches()))
+    return;
   if (auto* notebook = dynamic_cast<Gtk::Notebook*>(&widget)) {
-    tab_skins_.push_back(std::make_unique<TabControlSkin>(*notebook, *look_));
+    tab_skins_.push_back(std::make_unique<verbolo::gtk::TabControlSkin>(*notebook, *look_));
   }
   if (auto* box = dynamic_cast<GroupBoxWidget*>(&widget)) {
     box->SetFrameColors(look_->Colors().control_border, look_->Colors().form_background);
@@ -192,8 +193,8 @@ void TsuiSkinEngine::Peer::SkinControls(Gtk::Widget& widget) {
 
 void TsuiSkinEngine::Peer::Skin(Gtk::Window& window, const verbolo::skin::FrameStyle& style) {
   if (skinned_.count(&window)) return;
-  skinned_[&window] = std::make_unique<SkinnedWindow>(window, *look_, *menu_, style.kind,
-                                                      style.buttons, style.shows_icon);
+  skinned_[&window] = std::make_unique<verbolo::gtk::SkinnedWindow>(
+      window, *look_, *menu_, style.kind, style.buttons, style.shows_icon);
   if (&window == &form_) return;
   if (destroy_handlers_.count(&window)) return;
   others_.push_back(&window);
@@ -239,7 +240,7 @@ void TsuiSkinEngine::Peer::WindowRealizing(Gtk::Window& window) {
   if (style) Skin(window, *style);
 }
 
-SkinnedWindow* TsuiSkinEngine::Peer::SkinOf(const Gtk::Window& window) const {
+verbolo::gtk::SkinnedWindow* TsuiSkinEngine::Peer::SkinOf(const Gtk::Window& window) const {
   const auto found = skinned_.find(&window);
   return found == skinned_.end() ? nullptr : found->second.get();
 }

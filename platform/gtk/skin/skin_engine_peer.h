@@ -27,9 +27,9 @@ struct TsuiSkinEngine::Peer {
   Peer& operator=(const Peer&) = delete;
 
   // What the engine has done, for those who need to look.
-  const SkinLook& Look() const;
-  SkinnedWindow* SkinOf(const Gtk::Window& window) const;
-  TSkinWindowMenu& WindowMenu() { return *menu_; }
+  const verbolo::gtk::SkinLook& Look() const;
+  verbolo::gtk::SkinnedWindow* SkinOf(const Gtk::Window& window) const;
+  verbolo::gtk::SkinWindowMenu& WindowMenu() { return *menu_; }
 
  private:
   friend class TsuiSkinEngine;
@@ -48,11 +48,11 @@ struct TsuiSkinEngine::Peer {
 
   TsuiSkinEngine& engine_;
   Gtk::Window& form_;
-  std::unique_ptr<SkinLook> look_;
-  std::unique_ptr<TSkinWindowMenu> menu_;
+  std::unique_ptr<verbolo::gtk::SkinLook> look_;
+  std::unique_ptr<verbolo::gtk::SkinWindowMenu> menu_;
   Glib::RefPtr<Gtk::CssProvider> style_;
-  std::map<const Gtk::Window*, std::unique_ptr<SkinnedWindow>> skinned_;
-  std::vector<std::unique_ptr<TabControlSkin>> tab_skins_;
+  std::map<const Gtk::Window*, std::unique_ptr<verbolo::gtk::SkinnedWindow>> skinned_;
+  std::vector<std::unique_ptr<verbolo::gtk::TabControlSkin>> tab_skins_;
   std::vector<verbolo::gtk::GroupBoxWidget*> group_boxes_;
   // Dialogs and other windows the engine skinned besides its form, to skin again when the
   // engine is switched back on.

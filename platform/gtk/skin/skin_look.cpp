@@ -7,13 +7,15 @@
 
 #include "platform/common/skin/skin_data_error.h"
 
+namespace verbolo::gtk {
+
 namespace {
 // Theme colours that stand in for the system colours the skin names, with the classic
 // defaults where the theme defines none.
 struct SystemColorSource {
   int index;
   const char* theme_color;
-  SkinRgb fallback;
+  verbolo::SkinRgb fallback;
 };
 constexpr SystemColorSource kSystemColors[] = {
     {2, "theme_selected_bg_color", {0x99, 0xB4, 0xD1}},     // active caption
@@ -24,13 +26,13 @@ constexpr SystemColorSource kSystemColors[] = {
     {28, "unfocused_borders", {0xD7, 0xE4, 0xF2}},          // inactive caption gradient
 };
 
-SkinRgb FromRgba(const Gdk::RGBA& c) {
+verbolo::SkinRgb FromRgba(const Gdk::RGBA& c) {
   return {static_cast<uint8_t>(c.get_red_u() >> 8), static_cast<uint8_t>(c.get_green_u() >> 8),
           static_cast<uint8_t>(c.get_blue_u() >> 8)};
 }
 }  // namespace
 
-SkinRgb ThemeSystemColor(int index) {
+verbolo::SkinRgb ThemeSystemColor(int index) {
   for (const SystemColorSource& source : kSystemColors) {
     if (source.index != index) continue;
     // A style context for a plain window sees the theme's named colours; no window is needed.
@@ -47,7 +49,7 @@ SkinRgb ThemeSystemColor(int index) {
                        ", which the program does not map to the theme");
 }
 
-Gdk::RGBA ToRgba(SkinRgb rgb) {
+Gdk::RGBA ToRgba(verbolo::SkinRgb rgb) {
   Gdk::RGBA color;
   color.set_rgba_u(static_cast<gushort>(rgb.red * 257), static_cast<gushort>(rgb.green * 257),
                    static_cast<gushort>(rgb.blue * 257));
@@ -65,7 +67,7 @@ void SetSourceColor(const Cairo::RefPtr<Cairo::Context>& cr, const Gdk::RGBA& co
   cr->set_source_rgba(color.get_red(), color.get_green(), color.get_blue(), color.get_alpha());
 }
 
-SkinLook::SkinLook(SkinData data) : data_(std::move(data)) {
+SkinLook::SkinLook(verbolo::SkinData data) : data_(std::move(data)) {
   palette_ = verbolo::skin::ReadSkinPalette(data_, ThemeSystemColor);
   const verbolo::skin::SkinPalette& p = palette_;
   colors_.form_background = ToRgba(p.form_background);
@@ -89,7 +91,7 @@ Gdk::RGBA SkinLook::CaptionColor(bool window_active) const {
 Cairo::RefPtr<Cairo::ImageSurface> SkinLook::Surface(std::string_view entry, int cell) const {
   const auto key = std::make_pair(std::string(entry), cell);
   if (auto found = surfaces_.find(key); found != surfaces_.end()) return found->second;
-  SkinImage image = cell > 0 ? data_.Image(entry).Cell(cell) : data_.Image(entry);
+  verbolo::SkinImage image = cell > 0 ? data_.Image(entry).Cell(cell) : data_.Image(entry);
   auto surface = Cairo::ImageSurface::create(Cairo::FORMAT_ARGB32, image.width, image.height);
   surface->flush();
   unsigned char* pixels = surface->get_data();
@@ -131,3 +133,5 @@ void DrawStretched(const Cairo::RefPtr<Cairo::Context>& cr,
     cr->restore();
   }
 }
+
+}  // namespace verbolo::gtk

@@ -16,6 +16,8 @@
 #include "platform/common/skin/skin_metrics.h"
 #include "platform/common/skin/skin_palette.h"
 
+namespace verbolo::gtk {
+
 // The fields of verbolo::skin::SkinPalette, as GDK colours.
 struct SkinColors {
   Gdk::RGBA form_background, form_border, control_border, title_font, inactive_title_font;
@@ -27,13 +29,13 @@ struct SkinColors {
 using verbolo::skin::TitleButton;
 
 // Maps a system colour index to the current theme's colour.
-SkinRgb ThemeSystemColor(int index);
+verbolo::SkinRgb ThemeSystemColor(int index);
 
 class SkinLook {
  public:
-  explicit SkinLook(SkinData data);
+  explicit SkinLook(verbolo::SkinData data);
 
-  const SkinData& Data() const { return data_; }
+  const verbolo::SkinData& Data() const { return data_; }
   const SkinColors& Colors() const { return colors_; }
   // The caption's colour while its window is active or not.
   Gdk::RGBA CaptionColor(bool window_active) const;
@@ -45,7 +47,7 @@ class SkinLook {
                                                         verbolo::skin::ButtonState state) const;
 
  private:
-  SkinData data_;
+  verbolo::SkinData data_;
   verbolo::skin::SkinPalette palette_;
   SkinColors colors_;
   verbolo::skin::SkinMetrics metrics_;
@@ -59,5 +61,7 @@ void DrawStretched(const Cairo::RefPtr<Cairo::Context>& cr,
                    const verbolo::skin::KeptEdges& kept = {});
 
 void SetSourceColor(const Cairo::RefPtr<Cairo::Context>& cr, const Gdk::RGBA& color);
-Gdk::RGBA ToRgba(SkinRgb rgb);
+Gdk::RGBA ToRgba(verbolo::SkinRgb rgb);
 std::string CssColor(const Gdk::RGBA& color);
+
+}  // namespace verbolo::gtk

@@ -7,6 +7,8 @@
 
 #include "platform/common/skin/skin_data_error.h"
 
+namespace verbolo {
+
 std::vector<uint8_t> BuiltInSkinContainer() {
   g_autoptr(GError) error = nullptr;
   g_autoptr(GBytes) bytes = g_resources_lookup_data(std::string(kSkinResourcePath).c_str(),
@@ -21,3 +23,5 @@ std::vector<uint8_t> BuiltInSkinContainer() {
 }
 
 SkinData LoadBuiltInSkin() { return SkinData(BuiltInSkinContainer()); }
+
+}  // namespace verbolo

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace verbolo::gtk {
+
 namespace {
 using verbolo::skin::Rect;
 using verbolo::skin::TitleBarAction;
@@ -29,8 +31,8 @@ std::optional<TitleBarGesture> GestureOf(const GdkEventButton& event) {
 }
 }  // namespace
 
-TSkinTitleBar::TSkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowButtons buttons,
-                             bool show_icon)
+SkinTitleBar::SkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowButtons buttons,
+                           bool show_icon)
     : Glib::ObjectBase("VerboloSkinTitleBar"),
       window_(window),
       look_(look),
@@ -54,7 +56,7 @@ TSkinTitleBar::TSkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowBu
       false);
 }
 
-Glib::RefPtr<Gdk::Pixbuf> TSkinTitleBar::Icon() const {
+Glib::RefPtr<Gdk::Pixbuf> SkinTitleBar::Icon() const {
   // The window's own icon, else the application's.
   std::vector<Glib::RefPtr<Gdk::Pixbuf>> icons = window_.get_icon_list();
   if (icons.empty()) icons = Gtk::Window::get_default_icon_list();
@@ -67,27 +69,27 @@ Glib::RefPtr<Gdk::Pixbuf> TSkinTitleBar::Icon() const {
   return best ? best->scale_simple(size, size, Gdk::INTERP_BILINEAR) : best;
 }
 
-TitleBarLayout TSkinTitleBar::Layout() const {
+TitleBarLayout SkinTitleBar::Layout() const {
   return TitleBarLayout(look_.Metrics(), buttons_, ShowsIcon(), get_allocated_width());
 }
 
-Gdk::Rectangle TSkinTitleBar::IconRect() const { return ToGdk(Layout().IconRect()); }
+Gdk::Rectangle SkinTitleBar::IconRect() const { return ToGdk(Layout().IconRect()); }
 
-std::optional<Gdk::Rectangle> TSkinTitleBar::ButtonRect(TitleButton button) const {
+std::optional<Gdk::Rectangle> SkinTitleBar::ButtonRect(TitleButton button) const {
   const auto rect = Layout().ButtonRect(verbolo::skin::TitleButtonPlace(button));
   return rect ? std::optional(ToGdk(*rect)) : std::nullopt;
 }
 
-TitleBarPart TSkinTitleBar::PartAt(double x, double y) const {
+TitleBarPart SkinTitleBar::PartAt(double x, double y) const {
   return Layout().HitTest(static_cast<int>(x), static_cast<int>(y));
 }
 
-int TSkinTitleBar::CaptionLeft() const { return Layout().CaptionLeft(); }
+int SkinTitleBar::CaptionLeft() const { return Layout().CaptionLeft(); }
 
-Glib::RefPtr<Pango::Layout> TSkinTitleBar::CaptionLayout() const {
+Glib::RefPtr<Pango::Layout> SkinTitleBar::CaptionLayout() const {
   // The caption font: the interface font, bold. Laying text out changes nothing of the bar,
   // though the toolkit's calls for it are not const.
-  auto& self = const_cast<TSkinTitleBar&>(*this);
+  auto& self = const_cast<SkinTitleBar&>(*this);
   auto layout = self.create_pango_layout(window_.get_title());
   Pango::FontDescription font = self.get_pango_context()->get_font_description();
   font.set_weight(Pango::WEIGHT_BOLD);
@@ -95,14 +97,14 @@ Glib::RefPtr<Pango::Layout> TSkinTitleBar::CaptionLayout() const {
   return layout;
 }
 
-void TSkinTitleBar::get_preferred_width_vfunc(int& minimum, int& natural) const {
+void SkinTitleBar::get_preferred_width_vfunc(int& minimum, int& natural) const {
   int text_width = 0, text_height = 0;
   CaptionLayout()->get_pixel_size(text_width, text_height);
   minimum = 0;
   natural = Layout().NaturalWidth(text_width);
 }
 
-bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+bool SkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const TitleBarLayout layout = Layout();
   const verbolo::skin::TitleBarPieces pieces = layout.Pieces();
   DrawStretched(cr, look_.Surface(verbolo::skin::kTitleBarMiddle.entry), pieces.middle,
@@ -142,18 +144,18 @@ bool TSkinTitleBar::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   return true;
 }
 
-void TSkinTitleBar::OpenWindowMenuAtClientArea(const GdkEvent* trigger) {
+void SkinTitleBar::OpenWindowMenuAtClientArea(const GdkEvent* trigger) {
   if (!OnWindowMenu || !ClientOrigin) return;
   const auto [x, y] = ClientOrigin();
   OnWindowMenu(x, y, trigger);
 }
 
-void TSkinTitleBar::Click(TitleBarPart button) {
+void SkinTitleBar::Click(TitleBarPart button) {
   if (!Layout().ButtonRect(button)) return;  // a button the bar does not show
   RunWindowCommand(window_, verbolo::skin::ButtonCommand(button, IsMaximizedOrMinimized(window_)));
 }
 
-void TSkinTitleBar::Act(TitleBarAction action, GdkEventButton* event) {
+void SkinTitleBar::Act(TitleBarAction action, GdkEventButton* event) {
   auto* trigger = reinterpret_cast<GdkEvent*>(event);
   switch (action) {
     case TitleBarAction::Nothing:
@@ -182,7 +184,7 @@ void TSkinTitleBar::Act(TitleBarAction action, GdkEventButton* event) {
   }
 }
 
-bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
+bool SkinTitleBar::on_button_press_event(GdkEventButton* event) {
   const std::optional<TitleBarGesture> gesture = GestureOf(*event);
   if (!gesture) return event->button == 1;
   // The second press of a double click may have started a drag; the double click ends it.
@@ -194,7 +196,7 @@ bool TSkinTitleBar::on_button_press_event(GdkEventButton* event) {
   return event->button == 1 || action != TitleBarAction::Nothing;
 }
 
-bool TSkinTitleBar::on_button_release_event(GdkEventButton* event) {
+bool SkinTitleBar::on_button_release_event(GdkEventButton* event) {
   if (event->button != 1) return false;
   drag_start_.reset();
   const auto clicked = buttons_state_.Release(PartAt(event->x, event->y));
@@ -203,7 +205,7 @@ bool TSkinTitleBar::on_button_release_event(GdkEventButton* event) {
   return true;
 }
 
-bool TSkinTitleBar::on_motion_notify_event(GdkEventMotion* event) {
+bool SkinTitleBar::on_motion_notify_event(GdkEventMotion* event) {
   if (drag_start_ && (event->state & GDK_BUTTON1_MASK)) {
     int threshold = 8;
     get_settings()->get_property("gtk-dnd-drag-threshold", threshold);
@@ -219,7 +221,9 @@ bool TSkinTitleBar::on_motion_notify_event(GdkEventMotion* event) {
   return true;
 }
 
-bool TSkinTitleBar::on_leave_notify_event(GdkEventCrossing*) {
+bool SkinTitleBar::on_leave_notify_event(GdkEventCrossing*) {
   if (buttons_state_.Leave()) queue_draw();
   return false;
 }
+
+}  // namespace verbolo::gtk

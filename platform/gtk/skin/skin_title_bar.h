@@ -15,10 +15,12 @@
 #include "platform/gtk/skin/title_bar_accessible.h"
 #include "platform/gtk/skin/window_commands.h"
 
+namespace verbolo::gtk {
+
 // Assistive technologies find its buttons as push buttons (see title_bar_accessible.h).
-class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
+class SkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
  public:
-  TSkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowButtons buttons, bool show_icon);
+  SkinTitleBar(Gtk::Window& window, const SkinLook& look, WindowButtons buttons, bool show_icon);
 
   // Asks for the window menu at a point on the screen; trigger is the button press that asked.
   std::function<void(int root_x, int root_y, const GdkEvent* trigger)> OnWindowMenu;
@@ -65,3 +67,5 @@ class TSkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
   std::optional<std::pair<double, double>> drag_start_;
   guint32 drag_time_ = 0;
 };
+
+}  // namespace verbolo::gtk

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace verbolo::gtk {
+
 namespace {
 // Whether a window covers a point of the screen.
 bool Covers(GdkWindow* window, double x_root, double y_root) {
@@ -30,8 +32,7 @@ std::string MnemonicLabel(const std::string& caption) {
   return label;
 }
 
-TSkinWindowMenu::TSkinWindowMenu(const WindowMenuCaptions& captions)
-    : captions_(captions) {
+SkinWindowMenu::SkinWindowMenu(const WindowMenuCaptions& captions) : captions_(captions) {
   set_name("SkinWindowMenu");
   get_style_context()->add_class("verbolo-skin-menu");
   for (const verbolo::skin::WindowMenuEntry& entry :
@@ -49,7 +50,7 @@ TSkinWindowMenu::TSkinWindowMenu(const WindowMenuCaptions& captions)
   show_all();
 }
 
-Gtk::MenuItem& TSkinWindowMenu::ItemFor(verbolo::skin::WindowMenuItem item) {
+Gtk::MenuItem& SkinWindowMenu::ItemFor(verbolo::skin::WindowMenuItem item) {
   switch (item) {
     case verbolo::skin::WindowMenuItem::Minimize:
       return minimize_;
@@ -60,8 +61,8 @@ Gtk::MenuItem& TSkinWindowMenu::ItemFor(verbolo::skin::WindowMenuItem item) {
   }
 }
 
-void TSkinWindowMenu::Open(Gtk::Window& window, const WindowButtons& buttons, int root_x,
-                           int root_y, const GdkEvent* trigger) {
+void SkinWindowMenu::Open(Gtk::Window& window, const WindowButtons& buttons, int root_x, int root_y,
+                          const GdkEvent* trigger) {
   target_gone_.disconnect();
   target_ = &window;
   target_gone_ = window.signal_hide().connect([this] { target_ = nullptr; });
@@ -90,7 +91,7 @@ void TSkinWindowMenu::Open(Gtk::Window& window, const WindowButtons& buttons, in
 // While the menu is up it takes every press. The second press of a double click that began
 // with the press that opened it belongs where both were made: the system's title bar closes a
 // window on a double click of its icon though the first click opened the menu.
-bool TSkinWindowMenu::on_button_press_event(GdkEventButton* event) {
+bool SkinWindowMenu::on_button_press_event(GdkEventButton* event) {
   if (opening_press_ && DoublesOpeningPress(*event)) {
     if (event->window == opening_press_->button.window) {
       // Made before the menu held the pointer: the toolkit pairs it with the opening press
@@ -124,7 +125,7 @@ bool TSkinWindowMenu::on_button_press_event(GdkEventButton* event) {
 
 // By the toolkit's own rule, the same button again within the double-click time and distance,
 // and made where the opening press was, not on the menu.
-bool TSkinWindowMenu::DoublesOpeningPress(const GdkEventButton& press) {
+bool SkinWindowMenu::DoublesOpeningPress(const GdkEventButton& press) {
   const GdkEventButton& first = opening_press_->button;
   int time = 400, distance = 5;
   get_settings()->get_property("gtk-double-click-time", time);
@@ -138,19 +139,21 @@ bool TSkinWindowMenu::DoublesOpeningPress(const GdkEventButton& press) {
            Covers(popup->get_window()->gobj(), press.x_root, press.y_root));
 }
 
-void TSkinWindowMenu::HandOnDoubleClick(GdkEvent* double_click) {
+void SkinWindowMenu::HandOnDoubleClick(GdkEvent* double_click) {
   gpointer pressed = nullptr;
   gdk_window_get_user_data(opening_press_->button.window, &pressed);
   popdown();  // forgets the opening press
   if (pressed) gtk_widget_event(GTK_WIDGET(pressed), double_click);
 }
 
-void TSkinWindowMenu::on_hide() {
+void SkinWindowMenu::on_hide() {
   opening_press_.reset();
   Gtk::Menu::on_hide();
 }
 
-void TSkinWindowMenu::Run(verbolo::skin::WindowMenuItem item) {
+void SkinWindowMenu::Run(verbolo::skin::WindowMenuItem item) {
   if (!target_) return;
   RunWindowCommand(*target_, verbolo::skin::CommandOf(item, IsMaximizedOrMinimized(*target_)));
 }
+
+}  // namespace verbolo::gtk

@@ -12,15 +12,17 @@
 #include "platform/common/skin/window_menu.h"
 #include "platform/gtk/skin/window_commands.h"
 
+namespace verbolo::gtk {
+
 using verbolo::skin::WindowMenuCaptions;
 
 // A caption as a GTK label with a mnemonic: "Mi&nimize" becomes "Mi_nimize"; a literal
 // underscore is doubled.
 std::string MnemonicLabel(const std::string& caption);
 
-class TSkinWindowMenu : public Gtk::Menu {
+class SkinWindowMenu : public Gtk::Menu {
  public:
-  explicit TSkinWindowMenu(const WindowMenuCaptions& captions);
+  explicit SkinWindowMenu(const WindowMenuCaptions& captions);
 
   // Opens the menu for window at a point on the screen; trigger is the input event that asked
   // for it (the current event when null).
@@ -51,3 +53,5 @@ class TSkinWindowMenu : public Gtk::Menu {
   // The press that opened the menu, if a press did.
   std::unique_ptr<GdkEvent, decltype(&gdk_event_free)> opening_press_{nullptr, &gdk_event_free};
 };
+
+}  // namespace verbolo::gtk

@@ -6,6 +6,8 @@
 #include "platform/common/skin/window_frame.h"
 #include "platform/common/skin/window_shape.h"
 
+namespace verbolo::gtk {
+
 namespace {
 using verbolo::skin::FramePart;
 using verbolo::skin::Rect;
@@ -49,7 +51,7 @@ bool SkinnedWindow::Frame::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   return Gtk::Box::on_draw(cr);
 }
 
-SkinnedWindow::SkinnedWindow(Gtk::Window& window, const SkinLook& look, TSkinWindowMenu& menu,
+SkinnedWindow::SkinnedWindow(Gtk::Window& window, const SkinLook& look, SkinWindowMenu& menu,
                              SkinnedKind kind, WindowButtons buttons, bool show_icon)
     : window_(window),
       look_(look),
@@ -65,7 +67,7 @@ SkinnedWindow::~SkinnedWindow() { Unwrap(); }
 void SkinnedWindow::Wrap() {
   const verbolo::skin::SkinMetrics& m = look_.Metrics();
   frame_ = Gtk::make_managed<Frame>(look_);
-  title_bar_ = Gtk::make_managed<TSkinTitleBar>(window_, look_, buttons_, show_icon_);
+  title_bar_ = Gtk::make_managed<SkinTitleBar>(window_, look_, buttons_, show_icon_);
   title_bar_->NameButtons(menu_.Captions());
   client_holder_ = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL);
   client_holder_->set_name("SkinClientArea");
@@ -260,3 +262,5 @@ void SkinnedWindow::SkinDialogButtons() {
         false));
   }
 }
+
+}  // namespace verbolo::gtk

@@ -14,18 +14,20 @@
 #include "platform/gtk/skin/skin_title_bar.h"
 #include "platform/gtk/skin/skin_window_menu.h"
 
+namespace verbolo::gtk {
+
 using verbolo::skin::SkinnedKind;
 
 class SkinnedWindow {
  public:
-  SkinnedWindow(Gtk::Window& window, const SkinLook& look, TSkinWindowMenu& menu,
-                SkinnedKind kind, WindowButtons buttons, bool show_icon);
+  SkinnedWindow(Gtk::Window& window, const SkinLook& look, SkinWindowMenu& menu, SkinnedKind kind,
+                WindowButtons buttons, bool show_icon);
   ~SkinnedWindow();
   SkinnedWindow(const SkinnedWindow&) = delete;
   SkinnedWindow& operator=(const SkinnedWindow&) = delete;
 
   Gtk::Window& Window() const { return window_; }
-  TSkinTitleBar& TitleBar() { return *title_bar_; }
+  SkinTitleBar& TitleBar() { return *title_bar_; }
   // The widget that holds the window's own content, inside the border.
   Gtk::Widget& ClientArea() { return *client_holder_; }
 
@@ -60,13 +62,13 @@ class SkinnedWindow {
 
   Gtk::Window& window_;
   const SkinLook& look_;
-  TSkinWindowMenu& menu_;
+  SkinWindowMenu& menu_;
   SkinnedKind kind_;
   WindowButtons buttons_;
   bool show_icon_;
   // Owned by the window's widget tree while wrapped.
   Frame* frame_ = nullptr;
-  TSkinTitleBar* title_bar_ = nullptr;
+  SkinTitleBar* title_bar_ = nullptr;
   Gtk::Box* client_holder_ = nullptr;
   Gtk::Widget* client_ = nullptr;
   bool was_decorated_ = true;
@@ -74,3 +76,5 @@ class SkinnedWindow {
   std::vector<sigc::connection> connections_;
   std::vector<Gtk::Button*> skinned_buttons_;
 };
+
+}  // namespace verbolo::gtk

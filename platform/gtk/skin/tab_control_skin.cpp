@@ -3,10 +3,12 @@
 #include "platform/common/skin/skin_cells.h"
 #include "platform/common/skin/tab_control_layout.h"
 
+namespace verbolo::gtk {
+
 namespace skin = verbolo::skin;
 
-TSkinTab::TSkinTab(Gtk::Notebook& notebook, Gtk::Widget& page, const SkinLook& look,
-                   const Glib::ustring& caption)
+SkinTab::SkinTab(Gtk::Notebook& notebook, Gtk::Widget& page, const SkinLook& look,
+                 const Glib::ustring& caption)
     : Gtk::Label(caption), notebook_(notebook), page_(page), look_(look) {
   set_name("SkinTab");
   set_xalign(0.5f);
@@ -16,27 +18,25 @@ TSkinTab::TSkinTab(Gtk::Notebook& notebook, Gtk::Widget& page, const SkinLook& l
   set_valign(Gtk::ALIGN_END);
 }
 
-bool TSkinTab::Selected() const {
-  return notebook_.get_current_page() == notebook_.page_num(page_);
-}
+bool SkinTab::Selected() const { return notebook_.get_current_page() == notebook_.page_num(page_); }
 
-void TSkinTab::get_preferred_width_vfunc(int& minimum, int& natural) const {
+void SkinTab::get_preferred_width_vfunc(int& minimum, int& natural) const {
   Gtk::Label::get_preferred_width_vfunc(minimum, natural);
   minimum = natural = skin::TabWidth(natural);
 }
 
-void TSkinTab::get_preferred_height_vfunc(int& minimum, int& natural) const {
+void SkinTab::get_preferred_height_vfunc(int& minimum, int& natural) const {
   minimum = natural = look_.Data().Image(skin::kTabImage.entry).height;
 }
 
-bool TSkinTab::ShowsFocusMark() const {
+bool SkinTab::ShowsFocusMark() const {
   // GTK's own notion of visible focus: the tab row holds the keyboard focus and its window
   // shows focus, which GTK turns on once the keyboard is used in it. The mark goes with the
   // page in front, as GTK moves the focused tab and the current page together.
   return Selected() && notebook_.has_visible_focus();
 }
 
-bool TSkinTab::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
+bool SkinTab::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   const int width = get_allocated_width(), height = get_allocated_height();
   DrawStretched(cr, look_.Surface(skin::kTabImage.entry, skin::TabCell(Selected())),
                 skin::Rect{0, 0, width, height}, skin::kTabImage.kept);
@@ -52,8 +52,8 @@ TabControlSkin::TabControlSkin(Gtk::Notebook& notebook, const SkinLook& look)
   notebook_.get_style_context()->add_class(kStyleClass);
   for (int i = 0; i < notebook_.get_n_pages(); ++i) {
     Gtk::Widget* page = notebook_.get_nth_page(i);
-    auto* tab = Gtk::make_managed<TSkinTab>(notebook_, *page, look_,
-                                            notebook_.get_tab_label_text(*page));
+    auto* tab =
+        Gtk::make_managed<SkinTab>(notebook_, *page, look_, notebook_.get_tab_label_text(*page));
     tab->show();
     notebook_.set_tab_label(*page, *tab);
   }
@@ -83,7 +83,7 @@ TabControlSkin::~TabControlSkin() {
   notebook_.get_style_context()->remove_class(kStyleClass);
   for (int i = 0; i < notebook_.get_n_pages(); ++i) {
     Gtk::Widget* page = notebook_.get_nth_page(i);
-    if (auto* tab = dynamic_cast<TSkinTab*>(notebook_.get_tab_label(*page))) {
+    if (auto* tab = dynamic_cast<SkinTab*>(notebook_.get_tab_label(*page))) {
       auto* label = Gtk::make_managed<Gtk::Label>(tab->get_text());
       label->show();
       notebook_.set_tab_label(*page, *label);
@@ -108,3 +108,5 @@ bool TabControlSkin::DrawBar(const Cairo::RefPtr<Cairo::Context>& cr) {
   cr->stroke();
   return false;
 }
+
+}  // namespace verbolo::gtk

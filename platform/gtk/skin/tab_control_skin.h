@@ -13,12 +13,14 @@
 #include "platform/common/skin/tab_control_layout.h"
 #include "platform/gtk/skin/skin_look.h"
 
+namespace verbolo::gtk {
+
 // A tab caption drawn on the skin's tab image. It has no window of its own, so clicks reach
 // the tab control as on a plain caption.
-class TSkinTab : public Gtk::Label {
+class SkinTab : public Gtk::Label {
  public:
-  TSkinTab(Gtk::Notebook& notebook, Gtk::Widget& page, const SkinLook& look,
-           const Glib::ustring& caption);
+  SkinTab(Gtk::Notebook& notebook, Gtk::Widget& page, const SkinLook& look,
+          const Glib::ustring& caption);
   bool Selected() const;
   // Whether the tab shows the keyboard focus mark: it is in front, the row has the focus and
   // the window shows focus.
@@ -61,3 +63,5 @@ class TabControlSkin {
   std::vector<sigc::connection> connections_;
   sigc::connection focus_visibility_;
 };
+
+}  // namespace verbolo::gtk

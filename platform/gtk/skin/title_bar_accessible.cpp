@@ -6,12 +6,14 @@
 
 #include "platform/gtk/skin/skin_title_bar.h"
 
+namespace verbolo::gtk {
+
 using verbolo::skin::TitleBarPart;
 
 namespace {
 
-TSkinTitleBar* BarOfWidget(GtkWidget* widget) {
-  return widget ? dynamic_cast<TSkinTitleBar*>(Glib::wrap(widget)) : nullptr;
+SkinTitleBar* BarOfWidget(GtkWidget* widget) {
+  return widget ? dynamic_cast<SkinTitleBar*>(Glib::wrap(widget)) : nullptr;
 }
 
 }  // namespace
@@ -71,7 +73,7 @@ VerboloTitleButtonAccessible* ButtonAt(VerboloTitleBarAccessible* bar, guint ind
 }
 
 // The title bar a button's object speaks for, or nothing once the bar has gone.
-TSkinTitleBar* BarOf(VerboloTitleButtonAccessible* button) {
+SkinTitleBar* BarOf(VerboloTitleButtonAccessible* button) {
   if (!button->bar) return nullptr;
   return BarOfWidget(gtk_accessible_get_widget(GTK_ACCESSIBLE(button->bar)));
 }
@@ -102,7 +104,7 @@ void BarInitialize(AtkObject* object, gpointer widget) {
   ATK_OBJECT_CLASS(verbolo_title_bar_accessible_parent_class)->initialize(object, widget);
   atk_object_set_role(object, ATK_ROLE_PANEL);
   VerboloTitleBarAccessible* self = AsBar(object);
-  TSkinTitleBar* bar = BarOfWidget(GTK_WIDGET(widget));
+  SkinTitleBar* bar = BarOfWidget(GTK_WIDGET(widget));
   if (!bar) return;
   // A bar shows the same buttons all its life; they are read from the left.
   for (TitleBarPart shown : bar->Layout().Buttons() | std::views::reverse) {
@@ -156,7 +158,7 @@ const gchar* ButtonName(AtkObject* object) {
     return given;
   }
   VerboloTitleButtonAccessible* self = AsButton(object);
-  TSkinTitleBar* bar = BarOf(self);
+  SkinTitleBar* bar = BarOf(self);
   if (!bar) return nullptr;
   const std::string& name = bar->ButtonName(self->button);
   return name.empty() ? nullptr : name.c_str();
@@ -175,7 +177,7 @@ gint ButtonIndexInParent(AtkObject* object) {
 AtkStateSet* ButtonStates(AtkObject* object) {
   AtkStateSet* states =
       ATK_OBJECT_CLASS(verbolo_title_button_accessible_parent_class)->ref_state_set(object);
-  TSkinTitleBar* bar = BarOf(AsButton(object));
+  SkinTitleBar* bar = BarOf(AsButton(object));
   if (!bar) {
     atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
     return states;
@@ -192,7 +194,7 @@ AtkStateSet* ButtonStates(AtkObject* object) {
 
 gboolean ButtonDoAction(AtkAction* action, gint index) {
   VerboloTitleButtonAccessible* self = AsButton(action);
-  TSkinTitleBar* bar = BarOf(self);
+  SkinTitleBar* bar = BarOf(self);
   if (index != 0 || !bar || !bar->is_sensitive() || !bar->get_visible()) return FALSE;
   // Given once the caller has its answer: closing the main window ends the program.
   const TitleBarPart button = self->button;
@@ -211,7 +213,7 @@ const gchar* ButtonActionLocalizedName(AtkAction*, gint index) {
 void ButtonExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
                    AtkCoordType coords) {
   *x = *y = *width = *height = -1;
-  TSkinTitleBar* bar = BarOf(AsButton(component));
+  SkinTitleBar* bar = BarOf(AsButton(component));
   if (!bar || !bar->get_realized()) return;
   const auto rect = bar->Layout().ButtonRect(AsButton(component)->button);
   if (!rect) return;
@@ -300,3 +302,5 @@ const std::string& TitleBarAccessibility::ButtonName(TitleBarPart button) const 
       return close_;
   }
 }
+
+}  // namespace verbolo::gtk

@@ -13,6 +13,8 @@
 #include "platform/common/skin/title_bar_layout.h"
 #include "platform/gtk/skin/skin_window_menu.h"
 
+namespace verbolo::gtk {
+
 // A base of the title bar's class, ahead of its widget class (and with a type name of its own
 // given to Glib::ObjectBase): gives that class the accessible object above and holds the names
 // its buttons go by.
@@ -29,3 +31,5 @@ class TitleBarAccessibility : public Glib::ExtraClassInit {
  private:
   std::string minimize_, maximize_, close_;
 };
+
+}  // namespace verbolo::gtk

@@ -1,5 +1,7 @@
 #include "platform/gtk/skin/window_commands.h"
 
+namespace verbolo::gtk {
+
 bool IsMaximizedOrMinimized(Gtk::Window& window) {
   const auto gdk_window = window.get_window();
   if (!gdk_window) return false;
@@ -33,3 +35,5 @@ void RunWindowCommand(Gtk::Window& window, WindowCommand command) {
       break;
   }
 }
+
+}  // namespace verbolo::gtk

@@ -7,6 +7,8 @@
 
 #include "platform/common/skin/window_buttons.h"
 
+namespace verbolo::gtk {
+
 // The skin's GTK code speaks of these by their plain names.
 using verbolo::skin::WindowButtons;
 using verbolo::skin::WindowCommand;
@@ -19,3 +21,5 @@ bool IsMaximizedOrMinimized(Gtk::Window& window);
 
 // What the maximise/restore button and menu item give now for this window.
 WindowCommand MaximizeOrRestore(Gtk::Window& window);
+
+}  // namespace verbolo::gtk

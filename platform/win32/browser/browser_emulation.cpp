@@ -8,8 +8,7 @@ namespace verbolo::win32 {
 namespace {
 [[noreturn]] void RaiseSettingError(const std::wstring& value_name, LSTATUS status) {
   std::string text = "Could not set the browser control's standards mode (HKEY_CURRENT_USER\\" +
-                     Utf8FromWide(kBrowserEmulationKey) + ", value " + Utf8FromWide(value_name) +
-                     ")";
+                     Narrow(kBrowserEmulationKey) + ", value " + Narrow(value_name) + ")";
   const std::string reason = SystemTextOf(HRESULT_FROM_WIN32(static_cast<DWORD>(status)));
   if (!reason.empty()) text += ": " + reason;
   throw Exception(text);

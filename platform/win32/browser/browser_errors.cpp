@@ -26,7 +26,7 @@ void WriteError(std::exception_ptr error) noexcept {
   }
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
-  OutputDebugStringW((WideFromUtf8(text) + L"\n").c_str());
+  OutputDebugStringW((Widen(text) + L"\n").c_str());
 }
 }  // namespace
 

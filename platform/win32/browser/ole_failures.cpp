@@ -15,8 +15,8 @@ std::string ErrorInfoDescription() {
   if (GetErrorInfo(0, &info) != S_OK || !info) return {};
   BSTR description = nullptr;
   if (FAILED(info->GetDescription(&description))) return {};
-  std::string text = Utf8FromWide(std::wstring_view(description ? description : L"",
-                                                    description ? SysStringLen(description) : 0));
+  std::string text = Narrow(std::wstring_view(description ? description : L"",
+                                              description ? SysStringLen(description) : 0));
   SysFreeString(description);
   return text;
 }
@@ -28,7 +28,7 @@ std::string SystemTextOf(HRESULT code) {
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   if (length == 0 || text == nullptr) return {};
-  std::string utf8 = Utf8FromWide(std::wstring_view(text, length));
+  std::string utf8 = Narrow(std::wstring_view(text, length));
   LocalFree(text);
   return TrimErrorSourceText(utf8);
 }

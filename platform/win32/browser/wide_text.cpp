@@ -4,7 +4,7 @@
 
 namespace verbolo::win32 {
 
-std::string Utf8FromWide(std::wstring_view text) {
+std::string Narrow(std::wstring_view text) {
   if (text.empty()) return {};
   const int length = static_cast<int>(text.size());
   const int bytes =
@@ -14,7 +14,7 @@ std::string Utf8FromWide(std::wstring_view text) {
   return utf8;
 }
 
-std::wstring WideFromUtf8(std::string_view text) {
+std::wstring Widen(std::string_view text) {
   if (text.empty()) return {};
   const int length = static_cast<int>(text.size());
   const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);

@@ -1,5 +1,6 @@
-// Conversions between the program's strings (UTF-8 messages, UTF-16 addresses) and the
-// system's (wide strings, BSTR).
+// Conversions between the program's strings (UTF-8 texts, UTF-16 addresses) and the system's
+// (wide strings, BSTR), for the browser hosting and the backend alike, so that every text shows
+// the same in every system locale.
 #pragma once
 
 #include <ole2.h>
@@ -10,8 +11,10 @@
 
 namespace verbolo::win32 {
 
-std::string Utf8FromWide(std::wstring_view text);
-std::wstring WideFromUtf8(std::string_view text);
+// Each byte sequence that is not valid UTF-8 becomes U+FFFD, so an odd text still shows.
+std::wstring Widen(std::string_view utf8);
+// Each unpaired surrogate becomes U+FFFD.
+std::string Narrow(std::wstring_view wide);
 
 inline std::wstring WideFromUtf16(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
