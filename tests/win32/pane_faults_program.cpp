@@ -37,15 +37,15 @@ HRESULT Code(const std::string& hex) {
   return static_cast<HRESULT>(value);
 }
 
-BrowserControlFaults FaultsFrom(const std::vector<std::string>& arguments) {
+verbolo::BrowserControlFaults FaultsFrom(const std::vector<std::string>& arguments) {
   if (arguments.size() < 2) Refuse("usage: navigate|set-up|no-interface <pane> ...");
   const std::string& kind = arguments[0];
   const std::string pane = arguments[1];
-  BrowserControlFaults faults;
+  verbolo::BrowserControlFaults faults;
   if (kind == "navigate" && (arguments.size() == 3 || arguments.size() == 4)) {
-    const NavigateFailure failure{Code(arguments[2]), arguments.size() == 4 ? arguments[3] : ""};
+    const verbolo::NavigateFailure failure{Code(arguments[2]), arguments.size() == 4 ? arguments[3] : ""};
     faults.navigate = [pane, failure](std::string_view name,
-                                      std::string_view) -> std::optional<NavigateFailure> {
+                                      std::string_view) -> std::optional<verbolo::NavigateFailure> {
       if (name == pane) return failure;
       return std::nullopt;
     };
@@ -71,7 +71,7 @@ const bool installed = [] {
   std::vector<std::string> arguments;
   for (int i = 1; i < count; ++i) arguments.push_back(Narrow(words[i]));
   LocalFree(words);
-  InstallBrowserControlFaultsForTesting(FaultsFrom(arguments));
+  verbolo::InstallBrowserControlFaultsForTesting(FaultsFrom(arguments));
   return true;
 }();
 }  // namespace

@@ -24,6 +24,14 @@
 #include "ui/panes/pane_table.h"
 
 namespace {
+using verbolo::PageOfPane;
+using verbolo::PageRow;
+using verbolo::PaneAddressText;
+using verbolo::PaneRow;
+using verbolo::SiteHost;
+using verbolo::kPageTable;
+using verbolo::kPaneTable;
+using verbolo::kActivePage;
 using namespace verbolo::win32_test;
 
 constexpr char kApplicationTitle[] = "Verbolo英语聊天室 3.0 Beta 2";

@@ -87,7 +87,7 @@ void CALLBACK InspectBox(HWND, UINT, UINT_PTR timer, DWORD) {
   GetWindowRect(box, &outer);
   const Screenshot shot(outer);
   shot.Save("skin_message_box.bmp");
-  const SkinImage& left = Look().Data().Image("TitleBarLeftImage");
+  const verbolo::SkinImage& left = Look().Data().Image("TitleBarLeftImage");
   for (int y = 5; y < 23; ++y) {
     for (int x = 0; x < 5; ++x) {
       if (shot.At(x, y) != (left.Pixel(x, y) & 0xFFFFFF)) r.left_end_ok = false;
@@ -313,7 +313,7 @@ TEST_F(SkinnedControls, TabControlDrawsTabsBarAndPageFrameFromTheSkin) {
   EXPECT_EQ(g.bar.bottom, g.page_frame.top);
   // The bar, stretched along: each of its rows is the image's row (one colour across, or a
   // column of the image at the least).
-  const SkinImage& bar = Look().Data().Image("TabControlBarImage");
+  const verbolo::SkinImage& bar = Look().Data().Image("TabControlBarImage");
   for (int y = 0; y < vs::kTabBarDepth; ++y) {
     bool found = false;
     for (int x = 0; x < bar.width && !found; ++x) found = shot.At(250, g.bar.top + y) == (bar.Pixel(x, y) & 0xFFFFFF);

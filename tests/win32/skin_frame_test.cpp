@@ -35,8 +35,8 @@ constexpr int kWidth = 751, kHeight = 576;
 const wchar_t kCaption[] = L"Verbolo 3.0.2 Beta 2 20101111.2222";
 
 uint32_t ImagePixel(std::string_view entry, int cell, int x, int y) {
-  const SkinImage& image = Look().Data().Image(entry);
-  const SkinImage piece = cell > 0 ? image.Cell(cell) : image;
+  const verbolo::SkinImage& image = Look().Data().Image(entry);
+  const verbolo::SkinImage piece = cell > 0 ? image.Cell(cell) : image;
   return piece.Pixel(x, y) & 0xFFFFFF;
 }
 
@@ -142,7 +142,7 @@ TEST_F(SkinnedMainWindow, TitleBarShowsTheSkinsImagesIconAndButtonsWhereTheSkinP
   }
   // The middle, stretched: a column of the bar right of the caption is a column of the image.
   const int column = kWidth - 60;
-  const SkinImage& middle = Look().Data().Image("TitleBarClientImage");
+  const verbolo::SkinImage& middle = Look().Data().Image("TitleBarClientImage");
   bool matches_a_column = false;
   for (int c = 0; c < middle.width && !matches_a_column; ++c) {
     bool all = true;

@@ -56,7 +56,7 @@ TEST(ScaledSkin, FrameFollowsTheSystemsDisplayResolution) {
   // The button's image, grown: its top-left pixel and its middle one.
   const skin_test::Screenshot shot(outer);
   shot.Save("skin_scaled_window.bmp");
-  const SkinImage cell = Look().Data().Image("TitleBarButtonImage").Cell(16);
+  const verbolo::SkinImage cell = Look().Data().Image("TitleBarButtonImage").Cell(16);
   EXPECT_EQ(shot.At(g.close_button.left, g.close_button.top), cell.Pixel(0, 0) & 0xFFFFFF);
   EXPECT_EQ(shot.At((g.close_button.left + g.close_button.right) / 2,
                     (g.close_button.top + g.close_button.bottom) / 2),

@@ -187,7 +187,7 @@ DWORD GdiObjectCount() {
 uint32_t Rgb(COLORREF c) {
   return (uint32_t{GetRValue(c)} << 16) | (uint32_t{GetGValue(c)} << 8) | GetBValue(c);
 }
-uint32_t Rgb(SkinRgb c) { return PackSkinRgb(c); }
+uint32_t Rgb(verbolo::SkinRgb c) { return verbolo::PackSkinRgb(c); }
 
 namespace {
 constexpr int kPause = 40;  // between two inputs, as a quick hand gives them

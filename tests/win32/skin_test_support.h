@@ -61,7 +61,7 @@ class Screenshot {
 DWORD GdiObjectCount();
 
 uint32_t Rgb(COLORREF color);
-uint32_t Rgb(SkinRgb color);
+uint32_t Rgb(verbolo::SkinRgb color);
 
 // Real input, as a user's, given by another thread while this one runs its messages, so that
 // the system's modal loops (moving, sizing, menus) see it as they would a user's. Play returns
