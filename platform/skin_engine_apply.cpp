@@ -1,4 +1,5 @@
-// Taking a form layout's settings into the skin engine, the same on every backend.
+// TsuiSkinEngine::Apply: taking a form layout's settings into the skin engine, the same on every
+// backend. Named apart from skin_engine_settings.h, which the engine's header includes.
 #include "platform/skin_engine.h"
 
 void TsuiSkinEngine::Apply(const verbolo::SkinEngineSettings& settings) {
