@@ -4,11 +4,15 @@
 # with its exit code; it fails too when a Wine process is still there 30 s after the program
 # has ended. Usage: run_on_display.sh <folder> <program> [arguments...]
 # VERBOLO_WINE_PIXELS_PER_INCH, when set, is the system's display resolution in the prefix.
+# VERBOLO_WINE_UNMANAGED=1 tells Wine that no window manager runs on the display, so that it
+# waits for none when a window is hidden or destroyed (2 s each otherwise).
+# A proxy from the caller's environment is not passed on: tests that need one set their own.
 set -uo pipefail
 export VERBOLO_WINE_DIR="$1"
 shift
 . "$(dirname "${BASH_SOURCE[0]}")/wine_environment.sh"
 unset WAYLAND_DISPLAY
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY
 
 mkdir -p "$VERBOLO_WINE_DIR"
 display_file="$(mktemp)"
@@ -42,6 +46,10 @@ verbolo_create_wine_prefix >"$VERBOLO_WINE_DIR.create.log" 2>&1 || {
 if [ -n "${VERBOLO_WINE_PIXELS_PER_INCH:-}" ]; then
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
     /d "$VERBOLO_WINE_PIXELS_PER_INCH" /f >/dev/null 2>&1
+  wineserver -w
+fi
+if [ "${VERBOLO_WINE_UNMANAGED:-0}" = 1 ]; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -w
 fi
 wine "$@" 2>&1 | tr -d '\r'

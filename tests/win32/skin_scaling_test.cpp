@@ -1,5 +1,5 @@
 // The skin's 96-dpi measures at the system's display resolution: the scaling rule itself, and a
-// skinned window at whatever resolution the prefix is given (skin_under_wine.sh runs these once
+// skinned window at whatever resolution the prefix is given (run_on_display.sh runs these once
 // at 96 and once at 144 dots per inch).
 #include <windows.h>
 

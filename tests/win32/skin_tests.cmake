@@ -1,6 +1,6 @@
 # The skin's Windows drawing and window handling proven under Wine: skin_tests (a Windows test
 # program of ours, on GoogleTest, carrying the built-in skin as its own RCDATA resource) run by
-# skin_under_wine.sh on its own Xvfb in a fresh Wine prefix under the Chinese locale, once at
+# run_on_display.sh on its own Xvfb in a fresh Wine prefix under the Chinese locale, once at
 # 96 dots per inch and its scaling tests once more at 144. Included by the Windows build's tests
 # by name; needs verbolo_win32_skin, GTest::gtest built with the cross compiler, and the skin
 # container the host build generates (VERBOLO_HOST_SKIN_DIR).
@@ -27,11 +27,14 @@ add_executable(skin_tests
 verbolo_include_root(skin_tests PRIVATE tests/win32/skin_test_support.h)
 target_link_libraries(skin_tests PRIVATE verbolo_win32_skin GTest::gtest GTest::gtest_main)
 
+# The screenshots the tests save (*.bmp) stay in this folder of the build. No window manager
+# runs on the tests' display, and Wine is told so.
 add_test(NAME skin_wine_test
-  COMMAND ${CMAKE_CURRENT_LIST_DIR}/skin_under_wine.sh $<TARGET_FILE:skin_tests>)
+  COMMAND ${CMAKE_COMMAND} -E env VERBOLO_WINE_UNMANAGED=1
+          ${CMAKE_CURRENT_LIST_DIR}/run_on_display.sh ${CMAKE_BINARY_DIR}/wine-skin_wine_test
+          $<TARGET_FILE:skin_tests>)
 add_test(NAME skin_scaled_wine_test
-  COMMAND ${CMAKE_COMMAND} -E env VERBOLO_SKIN_DPI=144
-          ${CMAKE_CURRENT_LIST_DIR}/skin_under_wine.sh $<TARGET_FILE:skin_tests>
-          --gtest_filter=ScaledSkin*)
-# The script stops the tests after 240 s and cleans up; ctest's own limit stays above that.
+  COMMAND ${CMAKE_COMMAND} -E env VERBOLO_WINE_UNMANAGED=1 VERBOLO_WINE_PIXELS_PER_INCH=144
+          ${CMAKE_CURRENT_LIST_DIR}/run_on_display.sh ${CMAKE_BINARY_DIR}/wine-skin_scaled_wine_test
+          $<TARGET_FILE:skin_tests> --gtest_filter=ScaledSkin*)
 set_tests_properties(skin_wine_test skin_scaled_wine_test PROPERTIES LABELS wine TIMEOUT 400)
