@@ -17,6 +17,7 @@
 
 #include "platform/common/layout_scaling.h"
 #include "tests/win32/support/keyboard_input.h"
+#include "tests/win32/support/mouse_input.h"
 #include "tests/win32/support/program_process.h"
 #include "tests/win32/support/window_probe.h"
 #include "ui/main_window/about_page_table.h"
@@ -285,6 +286,53 @@ TEST_F(ProgramWindowTest, MinimisingTheMainWindowMinimisesTheApplication) {
   PostMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(form) && !IsIconic(application); }, 5000));
   CloseAndExpectExitCodeZero(program, form);
+}
+
+// The skin's title bar at 96 dpi: buttons 17 pixels square at y = 5, the rightmost ending 5 in
+// from the right end, 2 pixels between them; the icon 16 pixels square at 9,5.
+POINT CloseButtonCentre(const RECT& window) { return {window.right - 5 - 9, window.top + 5 + 8}; }
+POINT MinimiseButtonCentre(const RECT& window) {
+  return {window.right - 5 - 17 - 2 - 9, window.top + 5 + 8};
+}
+
+TEST_F(ProgramWindowTest, TheSkinsTitleBarHasTheIconMinimiseAndCloseWhereItsButtonsAct) {
+  ProgramProcess program;
+  HWND form = program.WaitForMainWindow();
+  HWND application = program.WaitForApplicationWindow();
+  ASSERT_TRUE(BringToFront(form));
+  RECT rect{};
+  GetWindowRect(form, &rect);
+  const auto hit = [form](POINT p) {
+    return SendMessageW(form, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+  };
+  const POINT caption{(rect.left + rect.right) / 2, rect.top + 11};
+  EXPECT_EQ(hit(CloseButtonCentre(rect)), HTCLOSE);
+  EXPECT_EQ(hit(MinimiseButtonCentre(rect)), HTMINBUTTON);
+  EXPECT_EQ(hit({MinimiseButtonCentre(rect).x - 19, rect.top + 13}), HTCAPTION)
+      << "no maximise button: the one further left is the minimise button";
+  EXPECT_EQ(hit({rect.left + 9 + 8, rect.top + 5 + 8}), HTSYSMENU) << "the icon";
+  EXPECT_EQ(hit(caption), HTCAPTION);
+  EXPECT_EQ(hit({rect.left + 1, (rect.top + rect.bottom) / 2}), HTLEFT);
+  EXPECT_EQ(hit({rect.right - 2, rect.bottom - 2}), HTBOTTOMRIGHT);
+
+  // A double click on the title bar changes nothing.
+  LeftClickAt(caption, 2);
+  Sleep(500);
+  RECT after{};
+  GetWindowRect(form, &after);
+  EXPECT_FALSE(IsZoomed(form));
+  EXPECT_TRUE(EqualRect(&rect, &after));
+
+  // The minimise button minimises the application, as the system's would.
+  LeftClickAt(MinimiseButtonCentre(rect));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(form) && IsIconic(application); }, 5000));
+  PostMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(form) && !IsIconic(application); }, 5000));
+  ASSERT_TRUE(BringToFront(form));
+
+  // The close button ends the program as closing its main window does.
+  LeftClickAt(CloseButtonCentre(rect));
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
 }
 
 TEST_F(ProgramWindowTest, AltF4EndsTheProgramWithExitCodeZero) {

@@ -4,13 +4,12 @@
 
 namespace verbolo::win32_test {
 
-void RightClickInside(HWND window, bool double_click) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+namespace {
+void Click(POINT screen, DWORD down, DWORD up, int count) {
+  SetCursorPos(screen.x, screen.y);
   std::vector<INPUT> inputs;
-  for (int click = 0; click < (double_click ? 2 : 1); ++click) {
-    for (DWORD flag : {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP}) {
+  for (int click = 0; click < count; ++click) {
+    for (DWORD flag : {down, up}) {
       INPUT input{};
       input.type = INPUT_MOUSE;
       input.mi.dwFlags = flag;
@@ -18,6 +17,18 @@ void RightClickInside(HWND window, bool double_click) {
     }
   }
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+}  // namespace
+
+void RightClickInside(HWND window, bool double_click) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, MOUSEEVENTF_RIGHTDOWN,
+        MOUSEEVENTF_RIGHTUP, double_click ? 2 : 1);
+}
+
+void LeftClickAt(POINT screen, int count) {
+  Click(screen, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, count);
 }
 
 }  // namespace verbolo::win32_test

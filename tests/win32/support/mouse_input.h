@@ -9,5 +9,8 @@ namespace verbolo::win32_test {
 // Moves the pointer to the middle of window and clicks the right button there (twice in quick
 // succession for a double click).
 void RightClickInside(HWND window, bool double_click = false);
+// Moves the pointer to a point of the screen and clicks the left button there (count times in
+// quick succession).
+void LeftClickAt(POINT screen, int count = 1);
 
 }  // namespace verbolo::win32_test
