@@ -28,7 +28,7 @@ target_link_libraries(verbolo_win32_browser PUBLIC verbolo_win32_system)
 include(${CMAKE_SOURCE_DIR}/platform/win32/skin/skin.cmake)
 
 # The Win32 backend: application object, loop and hook, application window, forms and controls
-# on the system's windows, error reports, the browser panes, the skin's data. It sees its own
+# on the system's windows, error reports, the browser panes, the skin engine. It sees its own
 # folder, the interface and the common layer.
 add_library(verbolo_win32 STATIC
   platform/win32/application.cpp
@@ -49,8 +49,8 @@ add_library(verbolo_win32 STATIC
   platform/win32/window_tree.cpp)
 verbolo_include_root(verbolo_win32 PUBLIC platform/win32)
 target_link_libraries(verbolo_win32 PUBLIC verbolo_win32_system verbolo_platform_interface
-  verbolo_platform_shared verbolo_build_config verbolo_win32_browser comctl32 ole32 oleaut32
-  uuid)
+  verbolo_platform_shared verbolo_build_config verbolo_win32_browser verbolo_win32_skin comctl32
+  ole32 oleaut32 uuid)
 
 # The program's resources: the generated resource set and the skin container, compiled by
 # windres with the cross compiler as its preprocessor.

@@ -1,28 +1,19 @@
-// Reading the built-in skin from the executable's resources (RCDATA "VERBOLO_SKIN", linked in
-// by platform/win32/program_resources.rc).
+// The built-in skin of the program: the RCDATA resource that platform/win32/program_resources.rc
+// links in, read by the skin library's one reader of it.
 #include "platform/skin_resource.h"
 
 #include <windows.h>
 
-#include <string>
-
-#include "platform/common/skin/skin_data_error.h"
+#include "platform/win32/skin/skin_resource_loader.h"
 
 namespace verbolo {
 
 std::vector<uint8_t> BuiltInSkinContainer() {
-  HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, L"VERBOLO_SKIN", RT_RCDATA);
-  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-  const void* data = loaded ? LockResource(loaded) : nullptr;
-  if (!data) {
-    throw ESkinDataError("built-in skin VERBOLO_SKIN cannot be read from the program's "
-                         "resources: error " + std::to_string(GetLastError()));
-  }
-  const auto* bytes = static_cast<const uint8_t*>(data);
-  return std::vector<uint8_t>(bytes, bytes + SizeofResource(module, found));
+  const std::span<const uint8_t> bytes = verbolo::win32::skin::SkinResourceBytes(
+      GetModuleHandleW(nullptr), verbolo::win32::skin::kSkinResourceName);
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-SkinData LoadBuiltInSkin() { return SkinData(BuiltInSkinContainer()); }
+SkinData LoadBuiltInSkin() { return verbolo::win32::skin::LoadBuiltInSkin(); }
 
 }  // namespace verbolo

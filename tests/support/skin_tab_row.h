@@ -7,4 +7,4 @@
 // Horizontal centres of the nine tabs in page order, relative to the window.
 inline constexpr std::array<int, 9> kSkinTabCentres{47, 123, 200, 282, 364, 440, 506, 566, 626};
 // The row's middle, from the window's top.
-inline constexpr int kSkinTabRowY = 41;
+inline constexpr int kSkinTabRowY = 33;

@@ -102,10 +102,25 @@ TEST_F(ProgramWindowTest, OpensAtItsStoredPlaceOwnedByTheApplicationWindow) {
   GetWindowRect(form, &rect);
   EXPECT_EQ(rect.left, verbolo::kForm1Properties.Left);
   EXPECT_EQ(rect.top, verbolo::kForm1Properties.Top);
-  EXPECT_EQ(Width(rect), verbolo::kForm1Properties.Width);
-  EXPECT_EQ(Height(rect), verbolo::kForm1Properties.Height);
+  // The client area keeps the size the stored outer size gives it in the system's own frame;
+  // the skin's frame (a title bar of 23 pixels, a border of 4 on the other sides) goes around it.
+  RECT system_frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&system_frame,
+                     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME,
+                     FALSE, 0);
+  const int client_width = verbolo::kForm1Properties.Width - Width(system_frame);
+  const int client_height = verbolo::kForm1Properties.Height - Height(system_frame);
+  RECT client{};
+  GetClientRect(form, &client);
+  EXPECT_EQ(Width(client), client_width);
+  EXPECT_EQ(Height(client), client_height);
+  // The skin's measures are for 96 pixels per inch, scaled to the screen's and rounded.
+  const int dpi = FormFont().dpi;
+  const auto scaled = [dpi](int logical) { return (logical * dpi + 48) / 96; };
+  EXPECT_EQ(Width(rect), client_width + 2 * scaled(4));
+  EXPECT_EQ(Height(rect), client_height + scaled(23) + scaled(4));
   const LONG style = GetWindowLongW(form, GWL_STYLE);
-  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & WS_SYSMENU) << "the skin stands in for the system's menu and buttons";
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX) << "the caption offers no maximise button";
   EXPECT_TRUE(style & WS_THICKFRAME) << "the frame is sizeable";

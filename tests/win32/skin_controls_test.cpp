@@ -45,9 +45,9 @@ uint32_t OnForm(std::string_view entry, int cell, int x, int y) {
       const uint32_t want = OnForm(entry, cell, x, y);
       const uint32_t got = shot.At(part.left + x, part.top + y);
       if (want != got) {
-        return ::testing::AssertionFailure() << entry << " cell " << cell << " differs at " << x
-                                             << "," << y << ": " << std::hex << got
-                                             << " instead of " << want;
+        return ::testing::AssertionFailure()
+               << entry << " cell " << cell << " differs at " << x << "," << y << ": " << std::hex
+               << got << " instead of " << want;
       }
     }
   }
@@ -96,7 +96,8 @@ void CALLBACK InspectBox(HWND, UINT, UINT_PTR timer, DWORD) {
   const RECT& c = r.geometry.close_button;
   for (int y = 0; y < 17; ++y) {
     for (int x = 0; x < 17; ++x) {
-      if (shot.At(c.left + x, c.top + y) != (Look().Data().Image("TitleBarButtonImage").Cell(16).Pixel(x, y) & 0xFFFFFF)) {
+      if (shot.At(c.left + x, c.top + y) !=
+          (Look().Data().Image("TitleBarButtonImage").Cell(16).Pixel(x, y) & 0xFFFFFF)) {
         r.close_ok = false;
       }
     }
@@ -124,7 +125,8 @@ TEST(SkinnedDialogs, MessageBoxGetsTheSkinAsItIsActivatedAndItsCloseIsCancel) {
   TestWindow owner(L"owner", {300, 200}, WS_OVERLAPPEDWINDOW, RGB(0, 0, 200));
   ShowWindow(owner.Handle(), SW_SHOW);
   Pump();
-  ws::DialogSkinHook hook(Look(), vs::SkinSwitches{.disabled_tag = 9999});
+  ws::WindowSkinHook hook(
+      Look(), [](HWND w) { return ws::DialogFrameFor(w, vs::SkinSwitches{.disabled_tag = 9999}); });
   BoxRecord record;
   g_box = &record;
   const UINT_PTR timer = SetTimer(nullptr, 0, 100, InspectBox);
@@ -170,14 +172,16 @@ TEST(SkinnedDialogs, BoxWithOnlyOkClosesFromItsCloseButtonAsFromEscape) {
   TestWindow owner(L"owner", {300, 200}, WS_OVERLAPPEDWINDOW, RGB(0, 0, 200));
   ShowWindow(owner.Handle(), SW_SHOW);
   Pump();
-  ws::DialogSkinHook hook(Look(), vs::SkinSwitches{.disabled_tag = 9999});
+  ws::WindowSkinHook hook(
+      Look(), [](HWND w) { return ws::DialogFrameFor(w, vs::SkinSwitches{.disabled_tag = 9999}); });
   BoxRecord record;
   g_box = &record;
   g_forced = false;
   const UINT_PTR timer = SetTimer(nullptr, 0, 100, InspectBox);
   const UINT_PTR watchdog = SetTimer(nullptr, 0, 4000, ForceBoxClosed);
   // The default error report's kind of box: one OK button.
-  const int answer = MessageBoxW(owner.Handle(), L"Abnormal program termination.", kBoxCaption, MB_OK);
+  const int answer =
+      MessageBoxW(owner.Handle(), L"Abnormal program termination.", kBoxCaption, MB_OK);
   KillTimer(nullptr, timer);
   KillTimer(nullptr, watchdog);
   g_box = nullptr;
@@ -185,7 +189,8 @@ TEST(SkinnedDialogs, BoxWithOnlyOkClosesFromItsCloseButtonAsFromEscape) {
   EXPECT_FALSE(g_forced) << "the close button did not end the box";
   // Close is the box's Cancel: the answer Escape gives.
   const UINT_PTR escape = SetTimer(nullptr, 0, 300, PressEscape);
-  const int cancelled = MessageBoxW(owner.Handle(), L"Abnormal program termination.", kBoxCaption, MB_OK);
+  const int cancelled =
+      MessageBoxW(owner.Handle(), L"Abnormal program termination.", kBoxCaption, MB_OK);
   KillTimer(nullptr, escape);
   EXPECT_EQ(answer, cancelled);
   EXPECT_EQ(record.ground, kFormColor);
@@ -196,7 +201,9 @@ TEST(SkinnedDialogs, NoBoxIsSkinnedWhileTheSwitchesSayNot) {
   TestWindow owner(L"owner", {300, 200}, WS_OVERLAPPEDWINDOW, RGB(0, 0, 200));
   ShowWindow(owner.Handle(), SW_SHOW);
   Pump();
-  ws::DialogSkinHook hook(Look(), vs::SkinSwitches{.skin_dialogs = false, .disabled_tag = 9999});
+  ws::WindowSkinHook hook(Look(), [](HWND w) {
+    return ws::DialogFrameFor(w, vs::SkinSwitches{.skin_dialogs = false, .disabled_tag = 9999});
+  });
   BoxRecord record;
   g_box = &record;
   const UINT_PTR timer = SetTimer(nullptr, 0, 100, InspectBox);
@@ -213,8 +220,8 @@ class SkinnedControls : public ::testing::Test {
     skin_test::Input().MoveTo({1270, 1010}).Play();
     INITCOMMONCONTROLSEX init{sizeof init, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&init);
-    window_ = std::make_unique<TestWindow>(L"controls", SIZE{600, 420},
-                                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, RGB(241, 241, 241));
+    window_ = std::make_unique<TestWindow>(
+        L"controls", SIZE{600, 420}, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, RGB(241, 241, 241));
   }
   HWND Child(const wchar_t* kind, const wchar_t* text, DWORD style, RECT r) {
     HWND child = CreateWindowExW(0, kind, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
@@ -273,7 +280,8 @@ TEST_F(SkinnedControls, GroupBoxIsFramedThroughTheMiddleOfItsCaption) {
   EXPECT_EQ(shot.At(g.caption.right + 10, top), kControlBorder);
   EXPECT_EQ(g.caption.left, 8);
   // The caption breaks the top line: none of the line's colour along it there.
-  for (int x = g.caption.left; x < g.caption.right; ++x) EXPECT_NE(shot.At(x, top), kControlBorder) << x;
+  for (int x = g.caption.left; x < g.caption.right; ++x)
+    EXPECT_NE(shot.At(x, top), kControlBorder) << x;
   EXPECT_EQ(shot.At(150, 100), kFormColor);
   EXPECT_EQ(shot.At(2, 1), kFormColor);
 }
@@ -303,7 +311,8 @@ TEST_F(SkinnedControls, TabControlDrawsTabsBarAndPageFrameFromTheSkin) {
         const int cell = vs::TabCell(i == 1);
         ASSERT_EQ(shot.At(r.left + x, r.top + y), OnForm("TabControlTabImage", cell, x, y))
             << "tab " << i << " at " << x << "," << y;
-        ASSERT_EQ(shot.At(r.right - 6 + x, r.top + y), OnForm("TabControlTabImage", cell, 12 + x, y))
+        ASSERT_EQ(shot.At(r.right - 6 + x, r.top + y),
+                  OnForm("TabControlTabImage", cell, 12 + x, y))
             << "tab " << i << " at " << x << "," << y;
       }
     }
@@ -316,7 +325,8 @@ TEST_F(SkinnedControls, TabControlDrawsTabsBarAndPageFrameFromTheSkin) {
   const verbolo::SkinImage& bar = Look().Data().Image("TabControlBarImage");
   for (int y = 0; y < vs::kTabBarDepth; ++y) {
     bool found = false;
-    for (int x = 0; x < bar.width && !found; ++x) found = shot.At(250, g.bar.top + y) == (bar.Pixel(x, y) & 0xFFFFFF);
+    for (int x = 0; x < bar.width && !found; ++x)
+      found = shot.At(250, g.bar.top + y) == (bar.Pixel(x, y) & 0xFFFFFF);
     EXPECT_TRUE(found) << "bar row " << y;
   }
   EXPECT_EQ(shot.At(0, g.page_frame.top + 50), kControlBorder);
@@ -336,7 +346,10 @@ TEST_F(SkinnedControls, TabControlDrawsTabsBarAndPageFrameFromTheSkin) {
   TabCtrl_GetItemRect(tabs, 2, &third);
   RECT screen{};
   GetWindowRect(tabs, &screen);
-  skin_test::Input().MoveTo({screen.left + (third.left + third.right) / 2, screen.top + 8}).LeftClick().Play();
+  skin_test::Input()
+      .MoveTo({screen.left + (third.left + third.right) / 2, screen.top + 8})
+      .LeftClick()
+      .Play();
   Pump();
   EXPECT_EQ(TabCtrl_GetCurSel(tabs), 2);
   RECT r{};
@@ -359,7 +372,8 @@ TEST_F(SkinnedControls, GdiObjectCountStaysFlatOverAThousandRepaints) {
   Show();
   auto repaint = [&](int count) {
     for (int i = 0; i < count; ++i) {
-      for (HWND w : {tabs, button, box}) RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      for (HWND w : {tabs, button, box})
+        RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
     Pump(50);
   };

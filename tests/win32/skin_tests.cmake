@@ -40,3 +40,16 @@ add_test(NAME skin_scaled_wine_test
           ${CMAKE_CURRENT_LIST_DIR}/run_on_display.sh ${CMAKE_BINARY_DIR}/wine-skin_scaled_wine_test
           $<TARGET_FILE:skin_tests> --gtest_filter=ScaledSkin*)
 set_tests_properties(skin_wine_test skin_scaled_wine_test PROPERTIES LABELS wine TIMEOUT 400)
+
+# The skin engine on the live main window, in the test's own process (label gui).
+add_executable(skin_engine_tests
+  ${CMAKE_CURRENT_LIST_DIR}/skin_engine_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/skin_test_support.cpp)
+verbolo_include_root(skin_engine_tests PRIVATE tests/win32/skin_test_support.h)
+target_link_libraries(skin_engine_tests PRIVATE verbolo_win32_gui_support verbolo_win32_program
+  GTest::gtest GTest::gtest_main)
+add_test(NAME skin_engine_gui_test
+  COMMAND ${CMAKE_COMMAND} -E env VERBOLO_WINE_UNMANAGED=1
+          ${CMAKE_CURRENT_LIST_DIR}/run_on_display.sh ${CMAKE_BINARY_DIR}/wine-skin_engine_gui_test
+          $<TARGET_FILE:skin_engine_tests>)
+set_tests_properties(skin_engine_gui_test PROPERTIES LABELS gui TIMEOUT 300)

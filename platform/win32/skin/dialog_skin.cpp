@@ -1,6 +1,7 @@
 #include "platform/win32/skin/dialog_skin.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/win32/skin/skinned_controls.h"
 #include "platform/win32/skin/skinned_frame.h"
@@ -11,37 +12,44 @@ namespace {
 
 struct HookTarget {
   const SkinLook* look = nullptr;
-  verbolo::skin::SkinSwitches switches;
+  WindowSkinHook::FrameChoice frame_for;
   HHOOK hook = nullptr;
 };
 // The hook of this thread; a CBT hook has no place for data of its own.
 thread_local HookTarget t_hook;
 
-bool IsDialogBox(HWND window) {
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  return lstrcmpW(name, kDialogClass) == 0;
+void SkinActivated(HWND window) {
+  if (GetWindowLongW(window, GWL_STYLE) & WS_CHILD || HasSkinnedFrame(window)) return;
+  const auto style = t_hook.frame_for(window);
+  if (!style) return;
+  if (style->kind == verbolo::skin::SkinnedKind::Dialog) {
+    SkinDialog(window, *t_hook.look);
+  } else {
+    AttachSkinnedFrame(window, *style, *t_hook.look);
+  }
 }
 
 LRESULT CALLBACK ActivationHook(int code, WPARAM wparam, LPARAM lparam) {
   if (code == HCBT_ACTIVATE && t_hook.look) {
-    auto window = reinterpret_cast<HWND>(wparam);
-    if (IsDialogBox(window) && !HasSkinnedFrame(window)) {
-      // A dialog box the system makes carries no tag of ours: 0, as any component's by default.
-      const auto style =
-          verbolo::skin::FrameFor(verbolo::skin::WindowKind::Dialog, 0, false, t_hook.switches);
-      // A failure to skin one box leaves it in the system's look rather than losing it.
-      try {
-        if (style) SkinDialog(window, *t_hook.look);
-      } catch (const std::exception&) {
-        OutputDebugStringA("A dialog box could not be skinned; it keeps the system's look\n");
-      }
+    // A window that cannot wear the skin keeps the system's look rather than being lost; the
+    // debugger's output says why.
+    try {
+      SkinActivated(reinterpret_cast<HWND>(wparam));
+    } catch (const std::exception& error) {
+      OutputDebugStringA(
+          ("A window keeps the system's look: " + std::string(error.what()) + "\n").c_str());
     }
   }
   return CallNextHookEx(t_hook.hook, code, wparam, lparam);
 }
 
 }  // namespace
+
+bool IsDialogBox(HWND window) {
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  return lstrcmpW(name, kDialogClass) == 0;
+}
 
 void SkinDialog(HWND dialog, const SkinLook& look) {
   // The frame of a dialog box, whatever the switches: the caller has chosen to skin it.
@@ -52,17 +60,25 @@ void SkinDialog(HWND dialog, const SkinLook& look) {
   InvalidateRect(dialog, nullptr, TRUE);
 }
 
-DialogSkinHook::DialogSkinHook(const SkinLook& look, const verbolo::skin::SkinSwitches& switches) {
-  if (t_hook.hook) throw std::logic_error("This thread's dialog boxes are skinned already");
-  hook_ = SetWindowsHookExW(WH_CBT, ActivationHook, nullptr, GetCurrentThreadId());
-  if (!hook_) {
-    throw std::runtime_error("The dialog boxes' hook cannot be set: error " +
-                             std::to_string(GetLastError()));
-  }
-  t_hook = {&look, switches, hook_};
+std::optional<verbolo::skin::FrameStyle> DialogFrameFor(
+    HWND window, const verbolo::skin::SkinSwitches& switches) {
+  if (!IsDialogBox(window)) return std::nullopt;
+  // A dialog box the system makes carries no tag of ours: 0, as any component's by default.
+  return verbolo::skin::FrameFor(verbolo::skin::WindowKind::Dialog, 0, false, switches);
 }
 
-DialogSkinHook::~DialogSkinHook() {
+WindowSkinHook::WindowSkinHook(const SkinLook& look, FrameChoice frame_for) {
+  if (t_hook.hook) throw std::logic_error("This thread's windows are skinned already");
+  if (!frame_for) throw std::invalid_argument("The window hook needs a choice of frame");
+  hook_ = SetWindowsHookExW(WH_CBT, ActivationHook, nullptr, GetCurrentThreadId());
+  if (!hook_) {
+    throw std::runtime_error("The windows' activation hook cannot be set: error " +
+                             std::to_string(GetLastError()));
+  }
+  t_hook = {&look, std::move(frame_for), hook_};
+}
+
+WindowSkinHook::~WindowSkinHook() {
   UnhookWindowsHookEx(hook_);
   t_hook = {};
 }

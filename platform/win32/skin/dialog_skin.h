@@ -1,10 +1,15 @@
-// The skin on standard dialog boxes and message boxes: the skin's frame with a close button and
-// no icon, whose close is the box's Cancel; the form colour as ground; push buttons from the
-// skin; no size grip. DialogSkinHook skins every dialog box of this thread as it is activated,
-// the way the skin engine meets the boxes the system makes (message boxes, the error report).
+// The skin on the windows a skinned program opens besides its forms: standard dialog boxes and
+// message boxes get the skin's frame with a close button and no icon, whose close is the box's
+// Cancel, the form colour as ground, push buttons from the skin and no size grip. A
+// WindowSkinHook meets every top-level window of its thread as the window is activated (the
+// only moment the system tells a thread of the boxes it makes itself, the error report among
+// them) and asks its owner which frame, if any, the window is to wear.
 #pragma once
 
 #include <windows.h>
+
+#include <functional>
+#include <optional>
 
 #include "platform/common/skin/skin_choice.h"
 #include "platform/win32/skin/skin_look.h"
@@ -14,16 +19,23 @@ namespace verbolo::win32::skin {
 // The window class of standard dialog boxes.
 inline constexpr wchar_t kDialogClass[] = L"#32770";
 
+bool IsDialogBox(HWND window);
 void SkinDialog(HWND dialog, const SkinLook& look);
 
-// While it lives, every dialog box activated on the thread that made it gets the skin, unless
-// the switches leave dialogs alone. One per thread; the look must outlive it.
-class DialogSkinHook {
+// The frame a standard dialog box gets under the switches; nothing for any other window.
+std::optional<verbolo::skin::FrameStyle> DialogFrameFor(
+    HWND window, const verbolo::skin::SkinSwitches& switches);
+
+// While it lives, each top-level window activated on the thread that made it, not yet wearing
+// the skin, gets the frame that frame_for gives it (a dialog frame makes it a skinned dialog
+// box); nothing leaves the window as it is. One per thread; the look must outlive it.
+class WindowSkinHook {
  public:
-  DialogSkinHook(const SkinLook& look, const verbolo::skin::SkinSwitches& switches);
-  ~DialogSkinHook();
-  DialogSkinHook(const DialogSkinHook&) = delete;
-  DialogSkinHook& operator=(const DialogSkinHook&) = delete;
+  using FrameChoice = std::function<std::optional<verbolo::skin::FrameStyle>(HWND)>;
+  WindowSkinHook(const SkinLook& look, FrameChoice frame_for);
+  ~WindowSkinHook();
+  WindowSkinHook(const WindowSkinHook&) = delete;
+  WindowSkinHook& operator=(const WindowSkinHook&) = delete;
 
  private:
   HHOOK hook_ = nullptr;

@@ -77,8 +77,8 @@ void DrawButton(const DRAWITEMSTRUCT& item, const ButtonState& state) {
   }
 }
 
-LRESULT CALLBACK ButtonParentProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                  UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK ButtonParentProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                  DWORD_PTR) {
   if (message == WM_DRAWITEM) {
     const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
     if (item.CtlType == ODT_BUTTON) {
@@ -224,7 +224,8 @@ void SkinPushButton(HWND button, const SkinLook& look) {
   if (ButtonStateOf(button)) return;
   HWND parent = GetParent(button);
   auto* state = new ButtonState{look, type == BS_DEFPUSHBUTTON};
-  if (!SetWindowSubclass(button, ButtonProc, kButtonSubclassId, reinterpret_cast<DWORD_PTR>(state)) ||
+  if (!SetWindowSubclass(button, ButtonProc, kButtonSubclassId,
+                         reinterpret_cast<DWORD_PTR>(state)) ||
       !SetWindowSubclass(parent, ButtonParentProc, kButtonParentSubclassId, 0)) {
     RemoveWindowSubclass(button, ButtonProc, kButtonSubclassId);
     delete state;
@@ -250,11 +251,25 @@ void SkinGroupBox(HWND box, const SkinLook& look) {
   DWORD_PTR existing = 0;
   if (GetWindowSubclass(box, GroupBoxProc, kGroupBoxSubclassId, &existing)) return;
   auto* state = new GroupBoxState{look};
-  if (!SetWindowSubclass(box, GroupBoxProc, kGroupBoxSubclassId, reinterpret_cast<DWORD_PTR>(state))) {
+  if (!SetWindowSubclass(box, GroupBoxProc, kGroupBoxSubclassId,
+                         reinterpret_cast<DWORD_PTR>(state))) {
     delete state;
     throw std::runtime_error("The group box cannot be subclassed for the skin");
   }
   InvalidateRect(box, nullptr, TRUE);
+}
+
+void UnskinGroupBox(HWND box) {
+  DWORD_PTR data = 0;
+  if (!GetWindowSubclass(box, GroupBoxProc, kGroupBoxSubclassId, &data)) return;
+  RemoveWindowSubclass(box, GroupBoxProc, kGroupBoxSubclassId);
+  delete reinterpret_cast<GroupBoxState*>(data);
+  InvalidateRect(box, nullptr, TRUE);
+}
+
+bool HasSkinnedGroupBox(HWND box) {
+  DWORD_PTR data = 0;
+  return GetWindowSubclass(box, GroupBoxProc, kGroupBoxSubclassId, &data) != FALSE;
 }
 
 GroupBoxGeometry GroupBoxLayout(HWND box, const SkinLook&) {
@@ -266,7 +281,8 @@ GroupBoxGeometry GroupBoxLayout(HWND box, const SkinLook&) {
   SIZE extent{0, 0};
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
-  if (!text.empty()) GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  if (!text.empty())
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, old);
   ReleaseDC(box, dc);
   const DpiScale scale = DpiScale::OfScreen();

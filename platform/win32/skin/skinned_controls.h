@@ -19,6 +19,9 @@ void SkinPushButtonsOf(HWND parent, const SkinLook& look);
 
 // Paints a group box (BS_GROUPBOX) from the skin. Throws std::runtime_error for another control.
 void SkinGroupBox(HWND group_box, const SkinLook& look);
+// Gives the group box the system's look back.
+void UnskinGroupBox(HWND group_box);
+bool HasSkinnedGroupBox(HWND group_box);
 
 // Where a group box's frame and caption go in its client area, in device pixels.
 struct GroupBoxGeometry {

@@ -18,6 +18,7 @@ constexpr UINT_PTR kTabSubclassId = 0x56534b54;  // "VSKT"
 
 struct TabState {
   const SkinLook& look;
+  int system_tab_height;  // the tabs' height before the skin, given back without it
 };
 
 // The bottom of the row of tabs, in client coordinates.
@@ -41,7 +42,8 @@ TabControlGeometry Geometry(const DpiScale& scale, SIZE client, int tabs_bottom)
   const vs::Rect frame{0, frame_top, int(client.cx), std::max(0, int(client.cy) - frame_top)};
   const vs::Rect bar = vs::TabBar(frame);
   g.bar = {bar.x, frame_top - bar_depth, bar.right(), frame_top};
-  g.page = {1, frame_top + 1, std::max<LONG>(1, client.cx - 1), std::max<LONG>(frame_top + 1, client.cy - 1)};
+  g.page = {1, frame_top + 1, std::max<LONG>(1, client.cx - 1),
+            std::max<LONG>(frame_top + 1, client.cy - 1)};
   return g;
 }
 
@@ -81,8 +83,7 @@ void PaintTabs(HWND tabs, HDC target, const SkinLook& look) {
     const std::wstring text = ItemText(tabs, i);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (i == selected && focused &&
-        !(SendMessageW(tabs, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+    if (i == selected && focused && !(SendMessageW(tabs, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
       RECT focus = r;
       InflateRect(&focus, -scale.Px(2), -scale.Px(2));
       SetTextColor(dc, RGB(0, 0, 0));
@@ -161,7 +162,10 @@ void SkinTabControl(HWND tabs, const SkinLook& look) {
   }
   DWORD_PTR existing = 0;
   if (GetWindowSubclass(tabs, TabProc, kTabSubclassId, &existing)) return;
-  auto* state = new TabState{look};
+  RECT first{};
+  const int system_height =
+      TabCtrl_GetItemRect(tabs, 0, &first) ? int(first.bottom - first.top) : 0;
+  auto* state = new TabState{look, system_height};
   if (!SetWindowSubclass(tabs, TabProc, kTabSubclassId, reinterpret_cast<DWORD_PTR>(state))) {
     delete state;
     throw std::runtime_error("The tab control cannot be subclassed for the skin");
@@ -172,6 +176,25 @@ void SkinTabControl(HWND tabs, const SkinLook& look) {
   SendMessageW(tabs, TCM_SETPADDING, 0, MAKELPARAM(scale.Px(vs::kTabCaptionPadding), 0));
   SendMessageW(tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(0, height));
   InvalidateRect(tabs, nullptr, TRUE);
+}
+
+void UnskinTabControl(HWND tabs) {
+  DWORD_PTR data = 0;
+  if (!GetWindowSubclass(tabs, TabProc, kTabSubclassId, &data)) return;
+  auto* state = reinterpret_cast<TabState*>(data);
+  const int height = state->system_tab_height;
+  RemoveWindowSubclass(tabs, TabProc, kTabSubclassId);
+  delete state;
+  // The system's own padding of tabs around their captions.
+  const DpiScale scale = DpiScale::OfScreen();
+  SendMessageW(tabs, TCM_SETPADDING, 0, MAKELPARAM(scale.Px(6), scale.Px(3)));
+  if (height > 0) SendMessageW(tabs, TCM_SETITEMSIZE, 0, MAKELPARAM(0, height));
+  InvalidateRect(tabs, nullptr, TRUE);
+}
+
+bool HasSkinnedTabs(HWND tabs) {
+  DWORD_PTR data = 0;
+  return GetWindowSubclass(tabs, TabProc, kTabSubclassId, &data) != FALSE;
 }
 
 TabControlGeometry TabControlLayout(HWND tabs, const SkinLook&) {

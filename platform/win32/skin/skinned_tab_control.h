@@ -16,6 +16,9 @@ namespace verbolo::win32::skin {
 
 // Throws std::runtime_error for a window that is no tab control or cannot be subclassed.
 void SkinTabControl(HWND tab_control, const SkinLook& look);
+// Gives the control the system's look back (its tabs their height from before the skin).
+void UnskinTabControl(HWND tab_control);
+bool HasSkinnedTabs(HWND tab_control);
 
 // Where the skin draws the frame around the page area and the bar, in the control's client
 // coordinates (device pixels).

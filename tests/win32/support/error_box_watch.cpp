@@ -25,7 +25,8 @@ BOOL CALLBACK FindStopIcon(HWND child, LPARAM found) {
 }
 }  // namespace
 
-ErrorBoxWatch::ErrorBoxWatch(HWND watched_window) : watched_window_(watched_window) {
+ErrorBoxWatch::ErrorBoxWatch(HWND watched_window, std::function<void(HWND)> inspect)
+    : watched_window_(watched_window), inspect_(std::move(inspect)) {
   active_watch = this;
   timer_ = SetTimer(nullptr, 0, 50, &Tick);
 }
@@ -53,6 +54,7 @@ void ErrorBoxWatch::Look() {
   EnumChildWindows(box, &FindStopIcon, reinterpret_cast<LPARAM>(&seen.shows_stop_icon));
   if (watched_window_) seen.watched_window_enabled = IsWindowEnabled(watched_window_) != FALSE;
   seen_.push_back(seen);
+  if (inspect_) inspect_(box);
   PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 

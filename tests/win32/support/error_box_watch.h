@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ struct SeenErrorBox {
 
 class ErrorBoxWatch {
  public:
-  explicit ErrorBoxWatch(HWND watched_window = nullptr);
+  // inspect, when given, is called with each box before it is closed.
+  explicit ErrorBoxWatch(HWND watched_window = nullptr,
+                         std::function<void(HWND box)> inspect = nullptr);
   ~ErrorBoxWatch();
   ErrorBoxWatch(const ErrorBoxWatch&) = delete;
   ErrorBoxWatch& operator=(const ErrorBoxWatch&) = delete;
@@ -33,6 +36,7 @@ class ErrorBoxWatch {
   void Look();
 
   HWND watched_window_;
+  std::function<void(HWND)> inspect_;
   UINT_PTR timer_ = 0;
   std::vector<SeenErrorBox> seen_;
 };
