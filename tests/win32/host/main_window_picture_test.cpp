@@ -34,7 +34,10 @@ using namespace verbolo::picture;
 
 // A pixel differs when one of its channels differs by more than this.
 constexpr int kTolerance = 24;
-// The largest share of the pixels outside the text that may differ.
+// The largest share of the pixels outside the text that may differ. Measured under Wine's
+// default colours: 1.67 %, nearly all of it the border line, drawn in a system colour that
+// each platform's theme gives (#d5d0cc here, #808080 under Wine), and the group boxes' top
+// lines, which stand one row apart; a picture without the skin's frame differs by 5.6 %.
 constexpr double kLargestShare = 0.02;
 
 std::string Required(const char* name) {
