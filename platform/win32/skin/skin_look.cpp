@@ -158,6 +158,14 @@ void FillColor(HDC dc, const Rect& rect, COLORREF color) {
   SetBkColor(dc, old);
 }
 
+void OutlineRect(HDC dc, const RECT& r, COLORREF color) {
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  FillColor(dc, {r.left, r.top, width, 1}, color);
+  FillColor(dc, {r.left, r.bottom - 1, width, 1}, color);
+  FillColor(dc, {r.left, r.top, 1, height}, color);
+  FillColor(dc, {r.right - 1, r.top, 1, height}, color);
+}
+
 RECT ToRECT(const Rect& rect) { return {rect.x, rect.y, rect.right(), rect.bottom()}; }
 
 BufferedPaint::BufferedPaint(HDC target, const Rect& area) : target_(target), area_(area) {

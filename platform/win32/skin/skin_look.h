@@ -97,6 +97,8 @@ class SkinLook {
 
 // Fills a device rectangle with a colour.
 void FillColor(HDC dc, const Rect& rect, COLORREF color);
+// Draws a 1-pixel line of a colour along the inside of a rectangle's edges.
+void OutlineRect(HDC dc, const RECT& rect, COLORREF color);
 RECT ToRECT(const Rect& rect);
 
 // A memory bitmap to draw a part into before it is copied to the screen in one go, so that no

@@ -149,11 +149,7 @@ void PaintGroupBox(HWND box, HDC target, const SkinLook& look) {
   FillColor(dc, area, ToColorRef(look.Palette().form_background));
   const GroupBoxGeometry g = GroupBoxLayout(box, look);
   const COLORREF line = ToColorRef(look.Palette().control_border);
-  const RECT& f = g.frame;
-  FillColor(dc, {f.left, f.top, f.right - f.left, 1}, line);
-  FillColor(dc, {f.left, f.bottom - 1, f.right - f.left, 1}, line);
-  FillColor(dc, {f.left, f.top, 1, f.bottom - f.top}, line);
-  FillColor(dc, {f.right - 1, f.top, 1, f.bottom - f.top}, line);
+  OutlineRect(dc, g.frame, line);
   const std::wstring text = TextOf(box);
   if (!text.empty()) {
     // The caption stands on the box's own colour, breaking the top line.

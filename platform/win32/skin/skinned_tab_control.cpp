@@ -97,11 +97,7 @@ void PaintTabs(HWND tabs, HDC target, const SkinLook& look) {
   const Rect bar{g.bar.left, g.bar.top, g.bar.right - g.bar.left, g.bar.bottom - g.bar.top};
   look.DrawImage(dc, vs::kTabBarImage.entry, 0, bar, vs::kTabBarImage.kept, scale);
   const COLORREF line = ToColorRef(look.Palette().control_border);
-  const RECT& f = g.page_frame;
-  FillColor(dc, {f.left, f.top, f.right - f.left, 1}, line);
-  FillColor(dc, {f.left, f.bottom - 1, f.right - f.left, 1}, line);
-  FillColor(dc, {f.left, f.top, 1, f.bottom - f.top}, line);
-  FillColor(dc, {f.right - 1, f.top, 1, f.bottom - f.top}, line);
+  OutlineRect(dc, g.page_frame, line);
 }
 
 LRESULT CALLBACK TabProc(HWND tabs, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
