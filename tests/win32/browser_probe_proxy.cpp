@@ -88,3 +88,29 @@ void BrowserProbeProxy::Answer(std::uintptr_t socket_value) {
   send(connection, answer.data(), static_cast<int>(answer.size()), 0);
   shutdown(connection, SD_SEND);
 }
+
+void UseAsSystemProxy(int port) {
+  for (const wchar_t* name : {L"http_proxy", L"HTTP_PROXY", L"https_proxy", L"HTTPS_PROXY",
+                              L"all_proxy", L"ALL_PROXY", L"no_proxy", L"NO_PROXY"}) {
+    SetEnvironmentVariableW(name, nullptr);
+  }
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER,
+                      L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings", 0,
+                      nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    throw std::runtime_error("Cannot open the Internet Settings key");
+  }
+  const DWORD enable = 1;
+  const std::wstring server = L"127.0.0.1:" + std::to_wstring(port);
+  const bool written =
+      RegSetValueExW(key, L"ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&enable),
+                     sizeof enable) == ERROR_SUCCESS &&
+      RegSetValueExW(key, L"ProxyServer", 0, REG_SZ,
+                     reinterpret_cast<const BYTE*>(server.c_str()),
+                     static_cast<DWORD>((server.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+  const LSTATUS override_removed = RegDeleteValueW(key, L"ProxyOverride");
+  RegCloseKey(key);
+  if (!written || (override_removed != ERROR_SUCCESS && override_removed != ERROR_FILE_NOT_FOUND)) {
+    throw std::runtime_error("Cannot write the proxy to the Internet Settings key");
+  }
+}

@@ -36,3 +36,9 @@ class BrowserProbeProxy {
   std::vector<std::string> request_lines_;
   std::thread thread_;
 };
+
+// Makes the proxy at 127.0.0.1:port this prefix's proxy for every program started after it:
+// the Internet Settings keys name it, and the proxy variables of this process's environment,
+// which the started programs inherit and which would take precedence, are removed. Throws
+// std::runtime_error when the keys cannot be written.
+void UseAsSystemProxy(int port);

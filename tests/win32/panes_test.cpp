@@ -49,25 +49,7 @@ class ProxyEnvironment : public testing::Environment {
   void SetUp() override {
     proxy_ = std::make_unique<BrowserProbeProxy>();
     proxy = proxy_.get();
-    // A proxy in the environment would take precedence over the keys; the program inherits
-    // the test's environment.
-    for (const wchar_t* name : {L"http_proxy", L"HTTP_PROXY", L"https_proxy", L"HTTPS_PROXY",
-                                L"all_proxy", L"ALL_PROXY", L"no_proxy", L"NO_PROXY"}) {
-      SetEnvironmentVariableW(name, nullptr);
-    }
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER,
-                              L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings", 0,
-                              nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const DWORD enable = 1;
-    const std::wstring server = L"127.0.0.1:" + std::to_wstring(proxy_->Port());
-    RegSetValueExW(key, L"ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&enable),
-                   sizeof enable);
-    RegSetValueExW(key, L"ProxyServer", 0, REG_SZ, reinterpret_cast<const BYTE*>(server.c_str()),
-                   static_cast<DWORD>((server.size() + 1) * sizeof(wchar_t)));
-    RegDeleteValueW(key, L"ProxyOverride");
-    RegCloseKey(key);
+    UseAsSystemProxy(proxy_->Port());
   }
   void TearDown() override {
     proxy = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/win32/skin/skin_look.h"
+#include "tests/win32/support/screenshot.h"
 
 namespace skin_test {
 
@@ -41,19 +42,7 @@ class TestWindow {
 HICON SolidIcon(COLORREF color);
 
 // The screen's pixels in a rectangle, as 0x00RRGGBB.
-class Screenshot {
- public:
-  explicit Screenshot(RECT area);
-  uint32_t At(int x, int y) const;  // in the rectangle's coordinates
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  // Writes it as a 24-bit bitmap file, for a person to look at when a test fails.
-  void Save(const std::string& path) const;
-
- private:
-  int width_, height_;
-  std::vector<uint32_t> pixels_;
-};
+using Screenshot = verbolo::win32_test::Screenshot;
 
 // The GDI objects this process holds. GetGuiResources where the system counts them; Wine 8's
 // returns 0, and there every slot of its GDI handle table is asked for its object's type

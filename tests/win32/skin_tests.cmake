@@ -23,8 +23,10 @@ add_executable(skin_tests
   ${CMAKE_CURRENT_LIST_DIR}/skin_frame_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/skin_scaling_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/skin_test_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/screenshot.cpp
   ${VERBOLO_SKIN_TEST_RESOURCES})
-verbolo_include_root(skin_tests PRIVATE tests/win32/skin_test_support.h)
+verbolo_include_root(skin_tests PRIVATE tests/win32/skin_test_support.h
+  tests/win32/support/screenshot.h)
 target_link_libraries(skin_tests PRIVATE verbolo_win32_skin GTest::gtest GTest::gtest_main)
 
 # The screenshots the tests save (*.bmp) stay in this folder of the build. No window manager
