@@ -23,6 +23,7 @@ add_library(verbolo_common STATIC
   platform/common/message_box_geometry.cpp
   platform/common/multi_caster.cpp
   platform/common/skin/caption_colors.cpp
+  platform/common/skin/group_box_layout.cpp
   platform/common/skin/skin_bmp.cpp
   platform/common/skin/skin_bytes.cpp
   platform/common/skin/skin_choice.cpp

@@ -1,5 +1,10 @@
 #include "platform/static_controls.h"
 
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "platform/common/skin/group_box_layout.h"
 #include "platform/gtk/static_controls_peer.h"
 
 namespace verbolo::gtk {
@@ -126,6 +131,14 @@ const Glib::RefPtr<Pango::Layout>& GroupBoxWidget::CaptionLayout() {
   return caption_layout_;
 }
 
+int GroupBoxWidget::CaptionEmPixels() {
+  const Pango::FontDescription font = get_pango_context()->get_font_description();
+  const double size = static_cast<double>(font.get_size()) / PANGO_SCALE;
+  if (font.get_size_is_absolute()) return static_cast<int>(std::lround(size));
+  const double dpi = pango_cairo_context_get_resolution(get_pango_context()->gobj());
+  return static_cast<int>(std::lround(size * (dpi > 0 ? dpi : 96.0) / 72.0));
+}
+
 void GroupBoxWidget::on_size_allocate(Gtk::Allocation& allocation) {
   Gtk::Fixed::on_size_allocate(allocation);
   int width = 0, height = 0;
@@ -160,7 +173,7 @@ bool GroupBoxWidget::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
   int caption_width = 0, caption_height = 0;
   caption->get_pixel_size(caption_width, caption_height);
   // The frame's top edge runs through the middle of the caption.
-  const double top = caption_height / 2 + 0.5;
+  const double top = verbolo::skin::GroupBoxFrameTop(CaptionEmPixels()) + 0.5;
   cr->save();
   if (frame_colors_) {
     const Gdk::RGBA& ground = frame_colors_->second;
@@ -175,15 +188,15 @@ bool GroupBoxWidget::on_draw(const Cairo::RefPtr<Cairo::Context>& cr) {
     cr->set_source_rgba(line.get_red(), line.get_green(), line.get_blue(), 0.45);
   }
   cr->set_line_width(1.0);
-  cr->move_to(kCaptionLeft - 2, top);
+  cr->move_to(verbolo::skin::kGroupCaptionLeft - 2, top);
   cr->line_to(0.5, top);
   cr->line_to(0.5, height - 0.5);
   cr->line_to(width - 0.5, height - 0.5);
   cr->line_to(width - 0.5, top);
-  cr->line_to(kCaptionLeft + caption_width + 2, top);
+  cr->line_to(verbolo::skin::kGroupCaptionLeft + caption_width + 2, top);
   cr->stroke();
   cr->restore();
-  style->render_layout(cr, kCaptionLeft, 0, caption);
+  style->render_layout(cr, verbolo::skin::kGroupCaptionLeft, 0, caption);
   return Gtk::Fixed::on_draw(cr);
 }
 

@@ -76,8 +76,6 @@ class GroupBoxWidget : public Gtk::Fixed {
   void ClearFrameColors();
   bool HasFrameColors() const { return frame_colors_.has_value(); }
 
-  // Where the caption starts, from the box's left edge.
-  static constexpr int kCaptionLeft = 8;
 
  protected:
   bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
@@ -92,6 +90,8 @@ class GroupBoxWidget : public Gtk::Fixed {
   // the box is sized, so that its first drawing finds it ready); dropped when the caption or
   // the font changes.
   const Glib::RefPtr<Pango::Layout>& CaptionLayout();
+  // The size of the caption's font in pixels.
+  int CaptionEmPixels();
 
   std::string caption_;
   Glib::RefPtr<Pango::Layout> caption_layout_;

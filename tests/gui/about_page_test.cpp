@@ -10,6 +10,7 @@
 
 #include "build_config.h"
 #include "platform/application.h"
+#include "platform/common/skin/group_box_layout.h"
 #include "tests/support/gui_session.h"
 #include "tests/support/test_environment.h"
 #include "ui/main_window/about_page_table.h"
@@ -412,7 +413,7 @@ TEST_F(AboutPageTest, TheBoxesAndLooseLinesAreDrawnWhereTheLayoutPutsThem) {
     EXPECT_NE(shot.At(box.x + box.width / 2, box.y + box.height - 1), ground) << "bottom edge";
     EXPECT_EQ(shot.At(box.x + 3, middle), shot.At(box.x + 5, middle)) << "inside the frame";
     // The caption's ink at the top left, set into the top edge.
-    EXPECT_GT(shot.Differing({box.x + GroupBoxWidget::kCaptionLeft, box.y, 40, 14}, ground), 10);
+    EXPECT_GT(shot.Differing({box.x + verbolo::skin::kGroupCaptionLeft, box.y, 40, 14}, ground), 10);
   }
   // Each loose line: ink where its visible text is, nothing over its trailing spaces, and
   // nothing just above or below it.

@@ -381,9 +381,26 @@ TEST_F(SkinFrameTest, TabsPageFrameAndGroupBoxesWearTheControlSkins) {
     int caption_width = 0, caption_height = 0;
     box->create_pango_layout(box->Caption())->get_pixel_size(caption_width, caption_height);
     const int bw = box->get_allocated_width(), bh = box->get_allocated_height();
-    const int top = caption_height / 2;
     const auto [bx, by] = ScreenOrigin(*box);
     const ScreenArea screen(x11, bx, by, bw, bh);
+    // The top edge: the first row of the frame's colour left of the caption.
+    int top = -1;
+    for (int y = 0; y < caption_height && top < 0; ++y) {
+      if (screen.At(3, y) == kControlBorder) top = y;
+    }
+    ASSERT_GE(top, 0) << "no top edge left of the caption";
+    // It runs through the middle of the caption's glyphs.
+    int ink_top = caption_height, ink_bottom = -1;
+    for (int y = 0; y < caption_height; ++y) {
+      for (int x = 8; x < 8 + caption_width; ++x) {
+        if (y != top && Distance(screen.At(x, y), kFormBackground) > 60) {
+          ink_top = std::min(ink_top, y);
+          ink_bottom = std::max(ink_bottom, y);
+        }
+      }
+    }
+    ASSERT_GE(ink_bottom, ink_top) << "no caption drawn";
+    EXPECT_NEAR(top, (ink_top + ink_bottom) / 2.0, 1.5);
     EXPECT_EQ(screen.At(0, bh / 2), kControlBorder) << "left side";
     EXPECT_EQ(screen.At(bw - 1, bh / 2), kControlBorder) << "right side";
     EXPECT_EQ(screen.At(bw / 2, bh - 1), kControlBorder) << "bottom";

@@ -4,10 +4,11 @@
 // rectangle to a 24-bit bitmap file; the program on the build machine compares it with the
 // Linux program's window (main_window_picture_test.cpp). Every request the program makes goes
 // to a loopback proxy of this process's. Usage: main_window_shot <bitmap file, as a path on the
-// build machine>. Exit code 0 when the picture is written and the program closed cleanly.
+// build machine>; the system colours go beside it (<file>.colors). Exit code 0 when the picture is written and the program closed cleanly.
 #include <windows.h>
 
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,18 @@ namespace {
 using namespace verbolo::win32_test;
 
 constexpr DWORD kWaitMs = 15000;
+
+// The system colours the picture was drawn with, for the Linux side to draw with the same:
+// a line "index red green blue" for each of the system's colour indices.
+void SaveSystemColors(const std::string& path) {
+  std::ofstream out(path);
+  for (int index = 0; index <= COLOR_MENUBAR; ++index) {
+    const COLORREF c = GetSysColor(index);
+    out << index << ' ' << int(GetRValue(c)) << ' ' << int(GetGValue(c)) << ' ' << int(GetBValue(c))
+        << '\n';
+  }
+  if (!out.flush()) throw std::runtime_error("Cannot write the system colours to " + path);
+}
 
 struct WindowByText {
   std::wstring text;
@@ -95,6 +108,7 @@ void Run(const char* bitmap_unix_path) {
   std::printf("main window at %ld, %ld, %d x %d; %zu requests reached the proxy\n", outer.left,
               outer.top, picture.Width(), picture.Height(), proxy.RequestLines().size());
   picture.Save(Utf8(WindowsPath(bitmap_unix_path)));
+  SaveSystemColors(Utf8(WindowsPath(bitmap_unix_path)) + ".colors");
 
   PostMessageW(form, WM_CLOSE, 0, 0);
   const auto code = program.WaitForExit();

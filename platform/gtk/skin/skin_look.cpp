@@ -10,22 +10,6 @@
 namespace verbolo::gtk {
 
 namespace {
-// Theme colours that stand in for the system colours the skin names, with the classic
-// defaults where the theme defines none.
-struct SystemColorSource {
-  int index;
-  const char* theme_color;
-  verbolo::SkinRgb fallback;
-};
-constexpr SystemColorSource kSystemColors[] = {
-    {2, "theme_selected_bg_color", {0x99, 0xB4, 0xD1}},     // active caption
-    {3, "theme_unfocused_bg_color", {0xBF, 0xCD, 0xDB}},    // inactive caption
-    {9, "theme_selected_fg_color", {0xFF, 0xFF, 0xFF}},     // caption text
-    {19, "theme_unfocused_fg_color", {0x43, 0x4E, 0x54}},   // inactive caption text
-    {27, "theme_selected_bg_color", {0xB9, 0xD1, 0xEA}},    // active caption gradient
-    {28, "unfocused_borders", {0xD7, 0xE4, 0xF2}},          // inactive caption gradient
-};
-
 verbolo::SkinRgb FromRgba(const Gdk::RGBA& c) {
   return {static_cast<uint8_t>(c.get_red_u() >> 8), static_cast<uint8_t>(c.get_green_u() >> 8),
           static_cast<uint8_t>(c.get_blue_u() >> 8)};
@@ -33,7 +17,7 @@ verbolo::SkinRgb FromRgba(const Gdk::RGBA& c) {
 }  // namespace
 
 verbolo::SkinRgb ThemeSystemColor(int index) {
-  for (const SystemColorSource& source : kSystemColors) {
+  for (const ThemeColorSource& source : kThemeSystemColors) {
     if (source.index != index) continue;
     // A style context for a plain window sees the theme's named colours; no window is needed.
     auto style = Gtk::StyleContext::create();

@@ -28,6 +28,23 @@ struct SkinColors {
 // The skin's GTK code, and the tests that look at it, name the faces by their plain name.
 using verbolo::skin::TitleButton;
 
+// The theme's named colours that stand in for the system colours the skin names, with the
+// classic defaults where the theme defines none. A user's style sheet that defines one of these
+// names gives that system colour.
+struct ThemeColorSource {
+  int index;
+  const char* theme_color;
+  verbolo::SkinRgb fallback;
+};
+inline constexpr ThemeColorSource kThemeSystemColors[] = {
+    {2, "theme_selected_bg_color", {0x99, 0xB4, 0xD1}},   // active caption
+    {3, "theme_unfocused_bg_color", {0xBF, 0xCD, 0xDB}},  // inactive caption
+    {9, "theme_selected_fg_color", {0xFF, 0xFF, 0xFF}},   // caption text
+    {19, "theme_unfocused_fg_color", {0x43, 0x4E, 0x54}}, // inactive caption text
+    {27, "theme_selected_bg_color", {0xB9, 0xD1, 0xEA}},  // active caption gradient
+    {28, "unfocused_borders", {0xD7, 0xE4, 0xF2}},        // inactive caption gradient
+};
+
 // Maps a system colour index to the current theme's colour.
 verbolo::SkinRgb ThemeSystemColor(int index);
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/common/skin/group_box_layout.h"
 #include "platform/common/skin/skin_cells.h"
 
 namespace verbolo::win32::skin {
@@ -16,7 +17,6 @@ namespace vs = verbolo::skin;
 constexpr UINT_PTR kButtonSubclassId = 0x56534b42;        // "VSKB"
 constexpr UINT_PTR kButtonParentSubclassId = 0x56534b50;  // "VSKP"
 constexpr UINT_PTR kGroupBoxSubclassId = 0x56534b47;      // "VSKG"
-constexpr int kGroupCaptionLeft = 8;                      // the caption's start, 96 dpi
 
 struct ButtonState {
   const SkinLook& look;
@@ -284,9 +284,10 @@ GroupBoxGeometry GroupBoxLayout(HWND box, const SkinLook&) {
   const DpiScale scale = DpiScale::OfScreen();
   const int text_height = metrics.tmHeight;
   GroupBoxGeometry g{};
-  // The top line runs through the middle of the caption.
-  g.frame = {0, text_height / 2, client.right, client.bottom};
-  const int left = scale.Px(kGroupCaptionLeft);
+  // The top line runs through the middle of the caption's glyphs.
+  g.frame = {0, vs::GroupBoxFrameTop(metrics.tmHeight - metrics.tmInternalLeading), client.right,
+             client.bottom};
+  const int left = scale.Px(vs::kGroupCaptionLeft);
   g.caption = {left, 0, text.empty() ? left : left + extent.cx, text_height};
   return g;
 }

@@ -10,14 +10,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/common/skin/skin_data.h"
+#include "platform/gtk/skin/skin_look.h"
 #include "tests/support/process_tools.h"
 #include "tests/support/program_under_test.h"
+#include "tests/support/temporary_directory.h"
 #include "tests/support/test_environment.h"
 #include "tests/win32/host/picture_difference.h"
 #include "tests/win32/host/text_zones.h"
@@ -34,11 +39,12 @@ using namespace verbolo::picture;
 
 // A pixel differs when one of its channels differs by more than this.
 constexpr int kTolerance = 24;
-// The largest share of the pixels outside the text that may differ. Measured under Wine's
-// default colours: 1.67 %, nearly all of it the border line, drawn in a system colour that
-// each platform's theme gives (#d5d0cc here, #808080 under Wine), and the group boxes' top
-// lines, which stand one row apart; a picture without the skin's frame differs by 5.6 %.
-constexpr double kLargestShare = 0.02;
+// The largest share of the pixels outside the text that may differ. Measured with the same
+// system colours on both sides: 0.08 %, the edges of tabs that stand a few pixels apart because
+// a tab is as wide as its caption in each system's font. A border line in another colour
+// differs by 0.5 %, the group boxes' top lines one row apart by 1 %, the tab row 2 pixels
+// lower by 0.6 %, a picture without the skin's frame by 5.6 %.
+constexpr double kLargestShare = 0.0015;
 
 std::string Required(const char* name) {
   const char* value = std::getenv(name);
@@ -93,6 +99,31 @@ std::vector<std::string> ExpectedZones() {
   return names;
 }
 
+// Reads the Windows side's system colours (a line "index red green blue" each) and writes a
+// user style sheet that gives the theme's stand-in for each the same colour.
+void WriteSystemColorsStyleSheet(const std::string& colors_file, const std::string& sheet_file) {
+  std::ifstream in(colors_file);
+  if (!in) throw std::runtime_error("Cannot read the Windows program's colours in " + colors_file);
+  std::map<int, std::string> colors;
+  int index = 0, red = 0, green = 0, blue = 0;
+  while (in >> index >> red >> green >> blue) {
+    colors[index] = "rgb(" + std::to_string(red) + "," + std::to_string(green) + "," +
+                    std::to_string(blue) + ")";
+  }
+  std::ofstream out(sheet_file);
+  std::set<std::string> defined;
+  for (const verbolo::gtk::ThemeColorSource& source : verbolo::gtk::kThemeSystemColors) {
+    const auto color = colors.find(source.index);
+    if (color == colors.end()) {
+      throw std::runtime_error(colors_file + " has no system colour " + std::to_string(source.index));
+    }
+    // A name standing in for two system colours takes the first's.
+    if (!defined.insert(source.theme_color).second) continue;
+    out << "@define-color " << source.theme_color << " " << color->second << ";\n";
+  }
+  if (!out.flush()) throw std::runtime_error("Cannot write " + sheet_file);
+}
+
 TEST(MainWindowPicture, TheAboutPageShowsWhatTheWindowsProgramShowsOutsideTheTexts) {
   const std::string folder = Required("VERBOLO_PICTURE_FOLDER");
   const Picture windows = ReadBitmapFile(Required("VERBOLO_WINDOWS_PICTURE"));
@@ -101,7 +132,12 @@ TEST(MainWindowPicture, TheAboutPageShowsWhatTheWindowsProgramShowsOutsideTheTex
                                          container.size()));
   const MainWindowText text(skin);
 
-  ProgramUnderTest program;
+  // The Linux program draws with the Windows program's system colours: its theme's colours that
+  // stand in for them are defined so in its user's style sheet.
+  TemporaryDirectory config("verbolo-picture-config");
+  WriteSystemColorsStyleSheet(Required("VERBOLO_WINDOWS_PICTURE") + ".colors",
+                              config.Sub("gtk-3.0") + "/gtk.css");
+  ProgramUnderTest program({{"XDG_CONFIG_HOME", config.Path()}});
   X11Client x11(TestEnvironment::Get().Display());
   const auto window = x11.FindWindow(std::string(verbolo::kForm1Properties.Caption), 30000);
   ASSERT_TRUE(window) << "no main window; stderr: " << program.Stderr();
