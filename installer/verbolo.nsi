@@ -413,7 +413,19 @@ Section "Uninstall"
     MessageBox MB_OK|MB_ICONSTOP "$(ProgramRunning)" /SD IDOK
     Abort
   ${EndIf}
-  Delete "$INSTDIR\${UNINSTALLER_FILE}"
+  ; This is the uninstaller's copy in the temporary folder; the uninstaller that started it may
+  ; not have ended yet, and its file is free only once it has. A few seconds at most.
+  StrCpy $0 0
+  ${Do}
+    ClearErrors
+    Delete "$INSTDIR\${UNINSTALLER_FILE}"
+    ${IfNot} ${Errors}
+    ${OrIfNot} ${FileExists} "$INSTDIR\${UNINSTALLER_FILE}"
+      ${Break}
+    ${EndIf}
+    IntOp $0 $0 + 1
+    Sleep 200
+  ${LoopUntil} $0 >= 25
   ; Only if empty: files someone else put there stay.
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${SHORTCUT_FILE}"
