@@ -40,11 +40,12 @@ using namespace verbolo::picture;
 // A pixel differs when one of its channels differs by more than this.
 constexpr int kTolerance = 24;
 // The largest share of the pixels outside the text that may differ. Measured with the same
-// system colours on both sides: 0.08 %, the edges of tabs that stand a few pixels apart because
-// a tab is as wide as its caption in each system's font. A border line in another colour
-// differs by 0.5 %, the group boxes' top lines one row apart by 1 %, the tab row 2 pixels
-// lower by 0.6 %, a picture without the skin's frame by 5.6 %.
-constexpr double kLargestShare = 0.0015;
+// system colours on both sides: 0.08 to 0.14 %, the edges of tabs that stand a few pixels apart
+// because a tab is as wide as its caption in each system's font (how many differ depends on
+// where the edges fall). A border line in another colour differs by 0.6 %, the group boxes' top
+// lines one row apart by 1 %, the tab row 2 pixels lower by 0.6 %, a picture without the skin's
+// frame by 5.6 %.
+constexpr double kLargestShare = 0.003;
 
 std::string Required(const char* name) {
   const char* value = std::getenv(name);
