@@ -5,6 +5,6 @@
 #include <array>
 
 // Horizontal centres of the nine tabs in page order, relative to the window.
-inline constexpr std::array<int, 9> kSkinTabCentres{47, 123, 200, 282, 364, 440, 506, 566, 626};
+inline constexpr std::array<int, 9> kSkinTabCentres{46, 121, 198, 280, 362, 438, 504, 564, 624};
 // The row's middle, from the window's top.
 inline constexpr int kSkinTabRowY = 33;
