@@ -426,8 +426,15 @@ Section "Uninstall"
     IntOp $0 $0 + 1
     Sleep 200
   ${LoopUntil} $0 >= 25
-  ; Only if empty: files someone else put there stay.
-  RMDir "$INSTDIR"
+  ${If} ${FileExists} "$INSTDIR\${UNINSTALLER_FILE}"
+    ; Still held: it goes, and the folder with it, when Windows next starts.
+    Delete /REBOOTOK "$INSTDIR\${UNINSTALLER_FILE}"
+    RMDir /REBOOTOK "$INSTDIR"
+    DetailPrint "$INSTDIR\${UNINSTALLER_FILE}: removed when Windows next starts"
+  ${Else}
+    ; Only if empty: files someone else put there stay.
+    RMDir "$INSTDIR"
+  ${EndIf}
   Delete "$SMPROGRAMS\${SHORTCUT_FILE}"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   ; Removed for whichever install goes: a remaining one writes it again when it starts.

@@ -1,6 +1,7 @@
 #include "platform/skin_engine.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/page_control.h"
 #include "platform/static_controls.h"
@@ -34,8 +35,8 @@ vs::WindowKind KindOf(HWND window, HWND engines_form) {
   return vs::WindowKind::PlainWindow;
 }
 
-BOOL CALLBACK DetachFrame(HWND window, LPARAM) {
-  if (ws::HasSkinnedFrame(window)) ws::DetachSkinnedFrame(window);
+BOOL CALLBACK ReleaseWindow(HWND window, LPARAM) {
+  if (ws::HasSkinnedFrame(window)) ws::ReleaseSkinnedWindow(window);
   return TRUE;
 }
 
@@ -50,9 +51,14 @@ int TagOf(HWND window) {
 TsuiSkinEngine::Peer::Peer(TsuiSkinEngine& engine, TForm& form) : engine_(engine), form_(form) {}
 
 TsuiSkinEngine::Peer::~Peer() {
-  // The windows the engine skinned draw with its look: they give it back before it goes.
-  hook_.reset();
-  ReleaseAll();
+  // The windows the engine skinned draw with its look: they give it back before it goes. The
+  // form goes too, so its colour stays.
+  try {
+    hook_.reset();
+    ReleaseAll(false);
+  } catch (const std::exception& error) {
+    ws::ReportDrawingFailure("A window the skin engine leaves", error);
+  }
 }
 
 TsuiSkinEngine::TsuiSkinEngine(TForm* Owner)
@@ -79,15 +85,17 @@ void TsuiSkinEngine::Peer::ReadSkin(std::span<const std::uint8_t> container) {
       vs::WindowMenuCaptions{engine_.ResSysMenuMin, engine_.ResSysMenuMax,
                              engine_.ResSysMenuClose});
   const bool was_skinned = form_skinned_;
-  if (look_) {
-    hook_.reset();
-    ReleaseAll();
-  }
+  // What wears the skin in force gives it back before that skin goes.
+  if (look_) ReleaseAll(true);
   look_ = std::move(look);
-  // From now on until the engine goes, dialog boxes and other windows get the skin as they
-  // are activated.
-  hook_ = std::make_unique<ws::WindowSkinHook>(
-      *look_, [this](HWND window) { return FrameForActivated(window); });
+  if (hook_) {
+    hook_->UseLook(*look_);
+  } else {
+    // From now on until the engine goes, dialog boxes and other windows get the skin as they
+    // are activated.
+    hook_ = std::make_unique<ws::WindowSkinHook>(
+        *look_, [this](HWND window) { return FrameForActivated(window); });
+  }
   if (was_skinned) AttachToForm();
 }
 
@@ -102,8 +110,15 @@ std::optional<vs::FrameStyle> TsuiSkinEngine::Peer::FrameForActivated(HWND windo
   // The form is framed once its layout is read (AttachToForm), not as it is activated.
   const vs::WindowKind kind = KindOf(window, FormWindow(form_));
   if (kind == vs::WindowKind::EnginesForm) return std::nullopt;
-  const bool resizable = (GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME) != 0;
-  return vs::FrameFor(kind, TagOf(window), resizable, Switches());
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  auto frame = vs::FrameFor(kind, TagOf(window), (style & WS_THICKFRAME) != 0, Switches());
+  if (frame && kind == vs::WindowKind::PlainWindow) {
+    // The skin shows only the caption buttons the window has.
+    frame->buttons.minimize = frame->buttons.minimize && (style & WS_MINIMIZEBOX);
+    frame->buttons.maximize = frame->buttons.maximize && (style & WS_MAXIMIZEBOX);
+    frame->buttons.close = frame->buttons.close && (style & WS_SYSMENU);
+  }
+  return frame;
 }
 
 void TsuiSkinEngine::Peer::AttachToForm() {
@@ -151,23 +166,23 @@ void TsuiSkinEngine::Peer::SetFormColor(COLORREF color) {
   InvalidateRect(FormWindow(form_), nullptr, TRUE);
 }
 
-void TsuiSkinEngine::Peer::ReleaseAll() {
-  for (HWND tabs : tab_controls_) {
-    if (!IsWindow(tabs)) continue;
+void TsuiSkinEngine::Peer::ReleaseAll(bool give_color_back) {
+  // Taken first, so that a failure below cannot leave the engine believing it skins them.
+  const std::vector<HWND> tab_controls = std::exchange(tab_controls_, {});
+  const std::vector<HWND> group_boxes = std::exchange(group_boxes_, {});
+  const bool form_was_skinned = std::exchange(form_skinned_, false);
+  for (HWND tabs : tab_controls) {
+    if (!IsWindow(tabs) || !ws::HasSkinnedTabs(tabs)) continue;
     ws::UnskinTabControl(tabs);
     if (TControl::Peer* peer = verbolo::win32::PeerOfWindow(tabs)) peer->LayOutChildren();
   }
-  tab_controls_.clear();
-  for (HWND box : group_boxes_) {
+  for (HWND box : group_boxes) {
     if (IsWindow(box)) ws::UnskinGroupBox(box);
   }
-  group_boxes_.clear();
-  // Every window wearing this look's frame: the form, and the windows the hook framed.
-  const DWORD thread = GetCurrentThreadId();
-  EnumThreadWindows(thread, &DetachFrame, 0);
-  if (form_skinned_) {
-    form_skinned_ = false;
-    if (IsWindow(FormWindow(form_))) SetFormColor(layout_color_);
+  // Every window wearing this look's frame: the form, and the windows the hook skinned.
+  EnumThreadWindows(GetCurrentThreadId(), &ReleaseWindow, 0);
+  if (form_was_skinned && give_color_back && IsWindow(FormWindow(form_))) {
+    SetFormColor(layout_color_);
   }
 }
 
@@ -188,7 +203,9 @@ void TsuiSkinEngine::SetActive(bool active) {
   if (!loaded_) return;
   if (active_) {
     peer_->AttachToForm();
+    // The windows open meanwhile get the skin back now, not only when next activated.
+    if (peer_->hook_) peer_->hook_->SkinOpenWindows();
   } else {
-    peer_->ReleaseAll();
+    peer_->ReleaseAll(true);
   }
 }

@@ -36,8 +36,9 @@ struct TsuiSkinEngine::Peer {
   void AttachToForm();
   void SkinControls();
   void SetFormColor(COLORREF color);
-  // Every window and control back to the system's look (the engine switched off or going).
-  void ReleaseAll();
+  // Every window and control back to the system's look (the engine switched off or going), the
+  // form's colour too when asked.
+  void ReleaseAll(bool give_color_back);
 
   TsuiSkinEngine& engine_;
   TForm& form_;

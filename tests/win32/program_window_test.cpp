@@ -315,7 +315,8 @@ TEST_F(ProgramWindowTest, TheSkinsTitleBarHasTheIconMinimiseAndCloseWhereItsButt
   EXPECT_EQ(hit({rect.left + 1, (rect.top + rect.bottom) / 2}), HTLEFT);
   EXPECT_EQ(hit({rect.right - 2, rect.bottom - 2}), HTBOTTOMRIGHT);
 
-  // A double click on the title bar changes nothing.
+  // A double click on the title bar changes nothing (the form has no maximise button for it to
+  // give; the icon's double click, below, is the skin's own).
   LeftClickAt(caption, 2);
   Sleep(500);
   RECT after{};
@@ -332,6 +333,16 @@ TEST_F(ProgramWindowTest, TheSkinsTitleBarHasTheIconMinimiseAndCloseWhereItsButt
 
   // The close button ends the program as closing its main window does.
   LeftClickAt(CloseButtonCentre(rect));
+  EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+}
+
+TEST_F(ProgramWindowTest, ADoubleClickOnTheSkinsIconEndsTheProgram) {
+  ProgramProcess program;
+  HWND form = program.WaitForMainWindow();
+  ASSERT_TRUE(BringToFront(form));
+  RECT rect{};
+  GetWindowRect(form, &rect);
+  LeftClickAt({rect.left + 9 + 8, rect.top + 5 + 8}, 2);
   EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
 }
 

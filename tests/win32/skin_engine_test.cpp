@@ -2,16 +2,20 @@
 // display: the window is framed by the skin before it is first shown and takes the skin's form
 // colour, its tab control and group boxes wear their skins and the pages fit the skin's page
 // area, the default error report is skinned as it is activated, another top-level window of
-// the program gets the plain frame (the application window and pop-ups none), and switching
-// the engine off gives everything the system's look back until it is switched on again.
+// the program gets the plain frame with the caption buttons it has (tool windows and pop-ups
+// none), and switching the engine off gives everything the system's look back until it is
+// switched on again, a box open meanwhile too.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
+
 #include "platform/application.h"
 #include "platform/static_controls.h"
 #include "platform/win32/control_peer.h"
+#include "platform/win32/form_peer.h"
 #include "platform/win32/skin/dialog_skin.h"
 #include "platform/win32/skin/skinned_controls.h"
 #include "platform/win32/skin/skinned_frame.h"
@@ -30,13 +34,17 @@ using verbolo::win32::WindowOf;
 
 constexpr uint32_t kSkinFormColor = 0xF1F1F1;
 
-// Whether the window was ever seen unframed while visible: the skin comes before the first show.
-bool shown_unframed = false;
+// What the window wore when it was first shown: the skin comes before that.
+struct FirstShow {
+  bool seen = false;
+  bool framed = false;
+  COLORREF color = 0;
+} first_show;
 LRESULT CALLBACK WatchFirstShow(int code, WPARAM wparam, LPARAM lparam) {
   const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lparam);
   if (code == HC_ACTION && call->message == WM_SHOWWINDOW && call->wParam && Form1 &&
-      call->hwnd == static_cast<HWND>(Form1->Handle()) && !ws::HasSkinnedFrame(call->hwnd)) {
-    shown_unframed = true;
+      !first_show.seen && call->hwnd == static_cast<HWND>(Form1->Handle())) {
+    first_show = {true, ws::HasSkinnedFrame(call->hwnd), Form1->GetPeer().look.background_color};
   }
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
@@ -77,7 +85,9 @@ void ShowAboutPage() {
 
 TEST(SkinEngine, FramesTheMainWindowBeforeItIsShownWithoutTheSystemMenu) {
   const HWND form = FormWindow();
-  EXPECT_FALSE(shown_unframed) << "the window was shown before it wore the skin";
+  ASSERT_TRUE(first_show.seen);
+  EXPECT_TRUE(first_show.framed) << "the window was shown before it wore the skin";
+  EXPECT_EQ(Rgb(first_show.color), kSkinFormColor) << "it never shows the layout's colour";
   ASSERT_TRUE(ws::HasSkinnedFrame(form));
   EXPECT_EQ(GetWindowLongW(form, GWL_STYLE) & WS_SYSMENU, 0);
   const ws::FrameGeometry g = ws::SkinnedFrameGeometry(form);
@@ -171,6 +181,7 @@ HWND MakeTopLevel(DWORD style, DWORD ex_style = 0) {
   ShowWindow(window, SW_SHOWNORMAL);
   SetForegroundWindow(window);
   skin_test::Pump(200);
+  EXPECT_EQ(GetActiveWindow(), window) << "the window was not activated";
   return window;
 }
 
@@ -182,11 +193,29 @@ TEST(SkinEngine, FramesOtherTopLevelWindowsAsTheyAreActivatedButNotPopUps) {
   EXPECT_GT(g.maximize_button.right, g.maximize_button.left) << "a sizeable window can maximise";
   DestroyWindow(plain);
 
-  const HWND fixed = MakeTopLevel(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
-  ASSERT_TRUE(ws::HasSkinnedFrame(fixed));
-  const ws::FrameGeometry f = ws::SkinnedFrameGeometry(fixed);
-  EXPECT_EQ(f.maximize_button.right, f.maximize_button.left);
-  DestroyWindow(fixed);
+  // Only the caption buttons the window has.
+  struct Case {
+    DWORD style;
+    bool minimize, maximize, close;
+  };
+  const Case cases[] = {
+      {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, true, false, true},
+      {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, false, false, true},
+      {WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MAXIMIZEBOX, false, true, true},
+      {WS_OVERLAPPED | WS_CAPTION, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.style));
+    const HWND window = MakeTopLevel(c.style);
+    ASSERT_TRUE(ws::HasSkinnedFrame(window));
+    const ws::FrameGeometry f = ws::SkinnedFrameGeometry(window);
+    EXPECT_EQ(f.minimize_button.right > f.minimize_button.left, c.minimize);
+    EXPECT_EQ(f.maximize_button.right > f.maximize_button.left, c.maximize);
+    EXPECT_EQ(f.close_button.right > f.close_button.left, c.close);
+    EXPECT_EQ((GetWindowLongW(window, GWL_STYLE) & WS_MINIMIZEBOX) != 0, c.minimize)
+        << "the skin adds no minimise box";
+    DestroyWindow(window);
+  }
 
   const HWND tool = MakeTopLevel(WS_OVERLAPPEDWINDOW, WS_EX_TOOLWINDOW);
   EXPECT_FALSE(ws::HasSkinnedFrame(tool));
@@ -194,10 +223,43 @@ TEST(SkinEngine, FramesOtherTopLevelWindowsAsTheyAreActivatedButNotPopUps) {
   const HWND popup = MakeTopLevel(WS_POPUP | WS_BORDER);
   EXPECT_FALSE(ws::HasSkinnedFrame(popup));
   DestroyWindow(popup);
-  EXPECT_FALSE(ws::HasSkinnedFrame(GetWindow(FormWindow(), GW_OWNER)))
-      << "the application window keeps its own (hidden) frame";
   SetForegroundWindow(FormWindow());
   skin_test::Pump(200);
+}
+
+TEST(SkinEngine, ABoxOpenWhileTheEngineIsSwitchedOffAndOnLosesAndRegainsTheSkin) {
+  const HWND form = FormWindow();
+  SetForegroundWindow(form);
+  struct Seen {
+    bool framed = false, button_skinned = false;
+    bool framed_when_off = true, button_skinned_when_off = true, owner_drawn_when_off = true;
+    bool framed_again = false, button_skinned_again = false;
+  } seen;
+  {
+    verbolo::win32_test::ErrorBoxWatch watch(form, [&seen](HWND box) {
+      const HWND button = FindWindowExW(box, nullptr, L"Button", nullptr);
+      seen.framed = ws::HasSkinnedFrame(box);
+      seen.button_skinned = button && ws::HasSkinnedPushButton(button);
+      Form1->suiSkinEngine1->SetActive(false);
+      seen.framed_when_off = ws::HasSkinnedFrame(box);
+      seen.button_skinned_when_off = button && ws::HasSkinnedPushButton(button);
+      seen.owner_drawn_when_off =
+          button && (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
+      Form1->suiSkinEngine1->SetActive(true);
+      seen.framed_again = ws::HasSkinnedFrame(box);
+      seen.button_skinned_again = button && ws::HasSkinnedPushButton(button);
+    });
+    Application->HandleException(Application, Exception("Cannot open the page"));
+    ASSERT_EQ(watch.Seen().size(), 1u);
+  }
+  EXPECT_TRUE(seen.framed);
+  EXPECT_TRUE(seen.button_skinned);
+  EXPECT_FALSE(seen.framed_when_off);
+  EXPECT_FALSE(seen.button_skinned_when_off);
+  EXPECT_FALSE(seen.owner_drawn_when_off) << "the button is the system's push button again";
+  EXPECT_TRUE(seen.framed_again) << "an open box gets the skin back at once";
+  EXPECT_TRUE(seen.button_skinned_again);
+  EXPECT_TRUE(ws::HasSkinnedFrame(form));
 }
 
 TEST(SkinEngine, SwitchedOffGivesTheSystemsLookBackAndSwitchedOnSkinsAgain) {

@@ -29,18 +29,24 @@ void SkinActivated(HWND window) {
   }
 }
 
-LRESULT CALLBACK ActivationHook(int code, WPARAM wparam, LPARAM lparam) {
-  if (code == HCBT_ACTIVATE && t_hook.look) {
-    // A window that cannot wear the skin keeps the system's look rather than being lost; the
-    // debugger's output says why.
-    try {
-      SkinActivated(reinterpret_cast<HWND>(wparam));
-    } catch (const std::exception& error) {
-      OutputDebugStringA(
-          ("A window keeps the system's look: " + std::string(error.what()) + "\n").c_str());
-    }
+// A window that cannot wear the skin keeps the system's look rather than being lost; the
+// debugger's output says why.
+void SkinWithoutFailing(HWND window) {
+  try {
+    SkinActivated(window);
+  } catch (const std::exception& error) {
+    ReportDrawingFailure("A window", error);
   }
+}
+
+LRESULT CALLBACK ActivationHook(int code, WPARAM wparam, LPARAM lparam) {
+  if (code == HCBT_ACTIVATE && t_hook.look) SkinWithoutFailing(reinterpret_cast<HWND>(wparam));
   return CallNextHookEx(t_hook.hook, code, wparam, lparam);
+}
+
+BOOL CALLBACK SkinIfVisible(HWND window, LPARAM) {
+  if (IsWindowVisible(window)) SkinWithoutFailing(window);
+  return TRUE;
 }
 
 }  // namespace
@@ -60,6 +66,11 @@ void SkinDialog(HWND dialog, const SkinLook& look) {
   InvalidateRect(dialog, nullptr, TRUE);
 }
 
+void ReleaseSkinnedWindow(HWND window) {
+  UnskinPushButtonsOf(window);
+  DetachSkinnedFrame(window);
+}
+
 std::optional<verbolo::skin::FrameStyle> DialogFrameFor(
     HWND window, const verbolo::skin::SkinSwitches& switches) {
   if (!IsDialogBox(window)) return std::nullopt;
@@ -76,6 +87,12 @@ WindowSkinHook::WindowSkinHook(const SkinLook& look, FrameChoice frame_for) {
                              std::to_string(GetLastError()));
   }
   t_hook = {&look, std::move(frame_for), hook_};
+}
+
+void WindowSkinHook::UseLook(const SkinLook& look) { t_hook.look = &look; }
+
+void WindowSkinHook::SkinOpenWindows() {
+  EnumThreadWindows(GetCurrentThreadId(), &SkinIfVisible, 0);
 }
 
 WindowSkinHook::~WindowSkinHook() {

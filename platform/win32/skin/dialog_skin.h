@@ -21,6 +21,9 @@ inline constexpr wchar_t kDialogClass[] = L"#32770";
 
 bool IsDialogBox(HWND window);
 void SkinDialog(HWND dialog, const SkinLook& look);
+// Gives a window that wears the skin's frame (a skinned dialog box's push buttons too) the
+// system's look back.
+void ReleaseSkinnedWindow(HWND window);
 
 // The frame a standard dialog box gets under the switches; nothing for any other window.
 std::optional<verbolo::skin::FrameStyle> DialogFrameFor(
@@ -34,6 +37,10 @@ class WindowSkinHook {
   using FrameChoice = std::function<std::optional<verbolo::skin::FrameStyle>(HWND)>;
   WindowSkinHook(const SkinLook& look, FrameChoice frame_for);
   ~WindowSkinHook();
+  // The look the windows skinned from now on wear; it must outlive them.
+  void UseLook(const SkinLook& look);
+  // Meets every visible top-level window of the thread now as if it were being activated.
+  void SkinOpenWindows();
   WindowSkinHook(const WindowSkinHook&) = delete;
   WindowSkinHook& operator=(const WindowSkinHook&) = delete;
 

@@ -1,5 +1,7 @@
 #include "platform/win32/skin/skin_look.h"
 
+#include <string>
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -147,6 +149,10 @@ void SkinLook::DrawImage(HDC dc, std::string_view entry, int cell, const Rect& d
   SetStretchBltMode(dc, old_mode);
   SelectObject(source, old);
   DeleteDC(source);
+}
+
+void ReportDrawingFailure(const char* part, const std::exception& error) {
+  OutputDebugStringA((std::string(part) + " keeps the system's look: " + error.what() + "\n").c_str());
 }
 
 void FillColor(HDC dc, const Rect& rect, COLORREF color) {

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <map>
 #include <string>
 #include <string_view>
@@ -94,6 +95,11 @@ class SkinLook {
   HMENU window_menu_ = nullptr;
   mutable std::map<std::pair<std::string, int>, Bitmap> bitmaps_;
 };
+
+// A part that cannot be drawn from the skin (no memory for its buffer, an image the skin lacks)
+// keeps what the system draws; why goes to the debugger's output. Window procedures call it
+// rather than letting an exception unwind through the system's code.
+void ReportDrawingFailure(const char* part, const std::exception& error);
 
 // Fills a device rectangle with a colour.
 void FillColor(HDC dc, const Rect& rect, COLORREF color);

@@ -83,8 +83,12 @@ LRESULT CALLBACK ButtonParentProc(HWND window, UINT message, WPARAM wparam, LPAR
     const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
     if (item.CtlType == ODT_BUTTON) {
       if (const ButtonState* state = ButtonStateOf(item.hwndItem)) {
-        DrawButton(item, *state);
-        return TRUE;
+        try {
+          DrawButton(item, *state);
+          return TRUE;
+        } catch (const std::exception& error) {
+          ReportDrawingFailure("A push button", error);
+        }
       }
     }
   } else if (message == WM_NCDESTROY) {
@@ -172,16 +176,26 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lpar
                               DWORD_PTR data) {
   auto& state = *reinterpret_cast<GroupBoxState*>(data);
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(box, &paint);
-      PaintGroupBox(box, dc, state.look);
-      EndPaint(box, &paint);
-      return 0;
-    }
+    case WM_PAINT:
     case WM_PRINTCLIENT:
-      PaintGroupBox(box, reinterpret_cast<HDC>(wparam), state.look);
-      return 0;
+      try {
+        if (message == WM_PRINTCLIENT) {
+          PaintGroupBox(box, reinterpret_cast<HDC>(wparam), state.look);
+          return 0;
+        }
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(box, &paint);
+        struct EndPaintAfter {
+          HWND box;
+          PAINTSTRUCT& paint;
+          ~EndPaintAfter() { EndPaint(box, &paint); }
+        } end{box, paint};
+        PaintGroupBox(box, dc, state.look);
+        return 0;
+      } catch (const std::exception& error) {
+        ReportDrawingFailure("A group box", error);
+      }
+      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_SETTEXT:
@@ -230,6 +244,22 @@ void SkinPushButton(HWND button, const SkinLook& look) {
   SetWindowLongW(button, GWL_STYLE, (style & ~BS_TYPEMASK) | BS_OWNERDRAW);
   InvalidateRect(button, nullptr, FALSE);
 }
+
+void UnskinPushButtonsOf(HWND parent) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    ButtonState* state = ButtonStateOf(child);
+    if (!state) continue;
+    const bool is_default = state->is_default;
+    RemoveWindowSubclass(child, ButtonProc, kButtonSubclassId);
+    delete state;
+    const LONG style = GetWindowLongW(child, GWL_STYLE) & ~BS_TYPEMASK;
+    SetWindowLongW(child, GWL_STYLE, style | (is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
+    InvalidateRect(child, nullptr, TRUE);
+  }
+  RemoveWindowSubclass(parent, ButtonParentProc, kButtonParentSubclassId);
+}
+
+bool HasSkinnedPushButton(HWND button) { return ButtonStateOf(button) != nullptr; }
 
 void SkinPushButtonsOf(HWND parent, const SkinLook& look) {
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

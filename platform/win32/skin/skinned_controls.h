@@ -16,6 +16,9 @@ namespace verbolo::win32::skin {
 void SkinPushButton(HWND button, const SkinLook& look);
 // Skins every push button among a window's children.
 void SkinPushButtonsOf(HWND parent, const SkinLook& look);
+// Gives every skinned push button among a window's children the system's look back.
+void UnskinPushButtonsOf(HWND parent);
+bool HasSkinnedPushButton(HWND button);
 
 // Paints a group box (BS_GROUPBOX) from the skin. Throws std::runtime_error for another control.
 void SkinGroupBox(HWND group_box, const SkinLook& look);

@@ -225,11 +225,26 @@ void DrawTitleBar(HDC dc, HWND window, const FrameState& s, SIZE size) {
   }
 }
 
+void PaintFrameNow(HWND window, const FrameState& s);
+
 void PaintFrame(HWND window, const FrameState& s) {
+  try {
+    PaintFrameNow(window, s);
+  } catch (const std::exception& error) {
+    ReportDrawingFailure("A window's frame", error);
+  }
+}
+
+void PaintFrameNow(HWND window, const FrameState& s) {
   if (IsIconic(window)) return;
   const SIZE size = WindowSize(window);
   HDC dc = GetWindowDC(window);
   if (!dc) return;
+  struct ReleaseAfter {
+    HWND window;
+    HDC dc;
+    ~ReleaseAfter() { ReleaseDC(window, dc); }
+  } release{window, dc};
   const Rect client = ClientRectOf(s, size);
   // Nothing of the frame is drawn over the client area, which the window paints itself.
   ExcludeClipRect(dc, client.x, client.y, client.right(), client.bottom());
@@ -244,7 +259,6 @@ void PaintFrame(HWND window, const FrameState& s) {
     FillColor(memory, {0, size.cy - line, size.cx, line}, border);
     DrawTitleBar(memory, window, s, size);
   }
-  ReleaseDC(window, dc);
 }
 
 // The rounded top corners; a maximised window fills its screen and keeps its corners square.

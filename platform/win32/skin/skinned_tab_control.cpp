@@ -104,16 +104,27 @@ LRESULT CALLBACK TabProc(HWND tabs, UINT message, WPARAM wparam, LPARAM lparam, 
                          DWORD_PTR data) {
   auto& state = *reinterpret_cast<TabState*>(data);
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(tabs, &paint);
-      PaintTabs(tabs, dc, state.look);
-      EndPaint(tabs, &paint);
-      return 0;
-    }
+    case WM_PAINT:
     case WM_PRINTCLIENT:
-      PaintTabs(tabs, reinterpret_cast<HDC>(wparam), state.look);
-      return 0;
+      try {
+        if (message == WM_PRINTCLIENT) {
+          PaintTabs(tabs, reinterpret_cast<HDC>(wparam), state.look);
+          return 0;
+        }
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(tabs, &paint);
+        // Ended whatever happens, so the control is not asked to paint again and again.
+        struct EndPaintAfter {
+          HWND tabs;
+          PAINTSTRUCT& paint;
+          ~EndPaintAfter() { EndPaint(tabs, &paint); }
+        } end{tabs, paint};
+        PaintTabs(tabs, dc, state.look);
+        return 0;
+      } catch (const std::exception& error) {
+        ReportDrawingFailure("The tab control", error);
+      }
+      break;
     case WM_ERASEBKGND:
       return 1;
     case TCM_ADJUSTRECT: {
