@@ -1,10 +1,9 @@
 #include "platform/win32/skin/skin_look.h"
 
-#include <string>
-
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "platform/common/skin/skin_data_error.h"
 #include "platform/win32/skin/skin_window_menu.h"
@@ -112,9 +111,9 @@ const SkinLook::Bitmap& SkinLook::BitmapOf(std::string_view entry, int cell) con
   // premultiplied BGRA layout AlphaBlend reads.
   std::memcpy(bits, image.argb.data(), image.argb.size() * sizeof(uint32_t));
   GdiFlush();
-  Bitmap bitmap{dib, image.width, image.height,
-                std::any_of(image.argb.begin(), image.argb.end(),
-                            [](uint32_t p) { return (p >> 24) == 0; })};
+  Bitmap bitmap{
+      dib, image.width, image.height,
+      std::any_of(image.argb.begin(), image.argb.end(), [](uint32_t p) { return (p >> 24) == 0; })};
   return bitmaps_.emplace(std::pair(std::string(entry), cell), bitmap).first->second;
 }
 
@@ -152,7 +151,31 @@ void SkinLook::DrawImage(HDC dc, std::string_view entry, int cell, const Rect& d
 }
 
 void ReportDrawingFailure(const char* part, const std::exception& error) {
-  OutputDebugStringA((std::string(part) + " keeps the system's look: " + error.what() + "\n").c_str());
+  OutputDebugStringA(
+      (std::string(part) + " keeps the system's look: " + error.what() + "\n").c_str());
+}
+
+bool PaintClient(HWND window, UINT message, WPARAM wparam, const char* part,
+                 const std::function<void(HDC)>& paint) {
+  try {
+    if (message == WM_PRINTCLIENT) {
+      paint(reinterpret_cast<HDC>(wparam));
+      return true;
+    }
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
+    // Ended whatever happens, so the window is not asked to paint again and again.
+    struct EndPaintAfter {
+      HWND window;
+      PAINTSTRUCT& ps;
+      ~EndPaintAfter() { EndPaint(window, &ps); }
+    } end{window, ps};
+    paint(dc);
+    return true;
+  } catch (const std::exception& error) {
+    ReportDrawingFailure(part, error);
+    return false;
+  }
 }
 
 void FillColor(HDC dc, const Rect& rect, COLORREF color) {

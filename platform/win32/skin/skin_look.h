@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -100,6 +101,12 @@ class SkinLook {
 // keeps what the system draws; why goes to the debugger's output. Window procedures call it
 // rather than letting an exception unwind through the system's code.
 void ReportDrawingFailure(const char* part, const std::exception& error);
+
+// Answers WM_PAINT or WM_PRINTCLIENT of a control the skin draws by calling paint with the
+// device context to draw into. False when the drawing failed (ReportDrawingFailure has said
+// why): the system is then to draw the control itself.
+bool PaintClient(HWND window, UINT message, WPARAM wparam, const char* part,
+                 const std::function<void(HDC)>& paint);
 
 // Fills a device rectangle with a colour.
 void FillColor(HDC dc, const Rect& rect, COLORREF color);

@@ -178,22 +178,9 @@ LRESULT CALLBACK GroupBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lpar
   switch (message) {
     case WM_PAINT:
     case WM_PRINTCLIENT:
-      try {
-        if (message == WM_PRINTCLIENT) {
-          PaintGroupBox(box, reinterpret_cast<HDC>(wparam), state.look);
-          return 0;
-        }
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(box, &paint);
-        struct EndPaintAfter {
-          HWND box;
-          PAINTSTRUCT& paint;
-          ~EndPaintAfter() { EndPaint(box, &paint); }
-        } end{box, paint};
-        PaintGroupBox(box, dc, state.look);
+      if (PaintClient(box, message, wparam, "A group box",
+                      [&](HDC dc) { PaintGroupBox(box, dc, state.look); })) {
         return 0;
-      } catch (const std::exception& error) {
-        ReportDrawingFailure("A group box", error);
       }
       break;
     case WM_ERASEBKGND:

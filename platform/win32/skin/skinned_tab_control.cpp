@@ -106,23 +106,9 @@ LRESULT CALLBACK TabProc(HWND tabs, UINT message, WPARAM wparam, LPARAM lparam, 
   switch (message) {
     case WM_PAINT:
     case WM_PRINTCLIENT:
-      try {
-        if (message == WM_PRINTCLIENT) {
-          PaintTabs(tabs, reinterpret_cast<HDC>(wparam), state.look);
-          return 0;
-        }
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(tabs, &paint);
-        // Ended whatever happens, so the control is not asked to paint again and again.
-        struct EndPaintAfter {
-          HWND tabs;
-          PAINTSTRUCT& paint;
-          ~EndPaintAfter() { EndPaint(tabs, &paint); }
-        } end{tabs, paint};
-        PaintTabs(tabs, dc, state.look);
+      if (PaintClient(tabs, message, wparam, "The tab control",
+                      [&](HDC dc) { PaintTabs(tabs, dc, state.look); })) {
         return 0;
-      } catch (const std::exception& error) {
-        ReportDrawingFailure("The tab control", error);
       }
       break;
     case WM_ERASEBKGND:
