@@ -82,7 +82,8 @@ add_library(verbolo_platform_shared OBJECT
   platform/application_forms.cpp
   platform/browser_control_faults.cpp
   platform/form_construction.cpp
-  platform/skin_engine_apply.cpp)
+  platform/skin_engine_apply.cpp
+  platform/skin_engine_switching.cpp)
 target_link_libraries(verbolo_platform_shared PUBLIC verbolo_platform_interface)
 
 # The program's own code, in two targets so that its folders stack one way too: the panes

@@ -51,6 +51,12 @@ class TsuiSkinEngine : public TComponent {
   Peer& GetPeer() const { return *peer_; }
 
  private:
+  // The backend's part: the skin on the form once its layout is read, on the form and every
+  // window it skins again when switched back on, and off all of them when switched off.
+  void SkinForm();
+  void SkinEverythingAgain();
+  void ReleaseEverything();
+
   TForm& form_;
   bool active_ = false;
   bool loaded_ = false;

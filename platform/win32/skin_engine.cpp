@@ -186,26 +186,12 @@ void TsuiSkinEngine::Peer::ReleaseAll(bool give_color_back) {
   }
 }
 
-void TsuiSkinEngine::Loaded() {
-  loaded_ = true;
-  // The engine's own message component would serve the keyboard shortcuts of a skin-drawn
-  // main menu (key-down messages only). The form has no main menu, so it leaves every message
-  // as it is; it exists so that it comes before the form's own components, as it must.
-  message_hook_ = new TApplicationEvents(this);
-  message_hook_->SetName("suiSkinEngine1Events");
-  message_hook_->OnMessage = [](tagMSG&, bool&) {};
-  if (active_) peer_->AttachToForm();
+void TsuiSkinEngine::SkinForm() { peer_->AttachToForm(); }
+
+void TsuiSkinEngine::SkinEverythingAgain() {
+  peer_->AttachToForm();
+  // The windows open meanwhile get the skin back now, not only when next activated.
+  if (peer_->hook_) peer_->hook_->SkinOpenWindows();
 }
 
-void TsuiSkinEngine::SetActive(bool active) {
-  if (active == active_) return;
-  active_ = active;
-  if (!loaded_) return;
-  if (active_) {
-    peer_->AttachToForm();
-    // The windows open meanwhile get the skin back now, not only when next activated.
-    if (peer_->hook_) peer_->hook_->SkinOpenWindows();
-  } else {
-    peer_->ReleaseAll(true);
-  }
-}
+void TsuiSkinEngine::ReleaseEverything() { peer_->ReleaseAll(true); }

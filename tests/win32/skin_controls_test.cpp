@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -121,19 +122,39 @@ void CALLBACK InspectBox(HWND, UINT, UINT_PTR timer, DWORD) {
   SendInput(2, click, sizeof(INPUT));
 }
 
-TEST(SkinnedDialogs, MessageBoxGetsTheSkinAsItIsActivatedAndItsCloseIsCancel) {
-  TestWindow owner(L"owner", {300, 200}, WS_OVERLAPPEDWINDOW, RGB(0, 0, 200));
-  ShowWindow(owner.Handle(), SW_SHOW);
-  Pump();
-  ws::WindowSkinHook hook(
-      Look(), [](HWND w) { return ws::DialogFrameFor(w, vs::SkinSwitches{.disabled_tag = 9999}); });
+// Each box is owned by a window of the test's. The skin's hook stands, as the switches of the
+// test's first box say, from that box to the test's end; a box shown with ShowInspected is read
+// by InspectBox from inside its own loop.
+class SkinnedDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ShowWindow(owner_.Handle(), SW_SHOW);
+    Pump();
+  }
+  int ShowInspected(const wchar_t* text, UINT type, BoxRecord& record,
+                    vs::SkinSwitches switches = {.disabled_tag = 9999}) {
+    if (!hook_) {
+      hook_.emplace(Look(), [switches](HWND w) { return ws::DialogFrameFor(w, switches); });
+    }
+    g_box = &record;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, InspectBox);
+    const int answer = Show(text, type);
+    KillTimer(nullptr, timer);
+    g_box = nullptr;
+    return answer;
+  }
+  int Show(const wchar_t* text, UINT type) {
+    return MessageBoxW(owner_.Handle(), text, kBoxCaption, type);
+  }
+
+ private:
+  TestWindow owner_{L"owner", {300, 200}, WS_OVERLAPPEDWINDOW, RGB(0, 0, 200)};
+  std::optional<ws::WindowSkinHook> hook_;
+};
+
+TEST_F(SkinnedDialogs, MessageBoxGetsTheSkinAsItIsActivatedAndItsCloseIsCancel) {
   BoxRecord record;
-  g_box = &record;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 100, InspectBox);
-  const int answer = MessageBoxW(owner.Handle(), L"Access violation at address 00401000.",
-                                 kBoxCaption, MB_OKCANCEL);
-  KillTimer(nullptr, timer);
-  g_box = nullptr;
+  const int answer = ShowInspected(L"Access violation at address 00401000.", MB_OKCANCEL, record);
   ASSERT_TRUE(record.seen);
   ASSERT_TRUE(record.framed);
   EXPECT_EQ(answer, IDCANCEL);
@@ -168,48 +189,27 @@ void CALLBACK PressEscape(HWND, UINT, UINT_PTR timer, DWORD) {
   SendInput(2, key, sizeof(INPUT));
 }
 
-TEST(SkinnedDialogs, BoxWithOnlyOkClosesFromItsCloseButtonAsFromEscape) {
-  TestWindow owner(L"owner", {300, 200}, WS_OVERLAPPEDWINDOW, RGB(0, 0, 200));
-  ShowWindow(owner.Handle(), SW_SHOW);
-  Pump();
-  ws::WindowSkinHook hook(
-      Look(), [](HWND w) { return ws::DialogFrameFor(w, vs::SkinSwitches{.disabled_tag = 9999}); });
+TEST_F(SkinnedDialogs, BoxWithOnlyOkClosesFromItsCloseButtonAsFromEscape) {
   BoxRecord record;
-  g_box = &record;
   g_forced = false;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 100, InspectBox);
   const UINT_PTR watchdog = SetTimer(nullptr, 0, 4000, ForceBoxClosed);
   // The default error report's kind of box: one OK button.
-  const int answer =
-      MessageBoxW(owner.Handle(), L"Abnormal program termination.", kBoxCaption, MB_OK);
-  KillTimer(nullptr, timer);
+  const int answer = ShowInspected(L"Abnormal program termination.", MB_OK, record);
   KillTimer(nullptr, watchdog);
-  g_box = nullptr;
   ASSERT_TRUE(record.framed);
   EXPECT_FALSE(g_forced) << "the close button did not end the box";
   // Close is the box's Cancel: the answer Escape gives.
   const UINT_PTR escape = SetTimer(nullptr, 0, 300, PressEscape);
-  const int cancelled =
-      MessageBoxW(owner.Handle(), L"Abnormal program termination.", kBoxCaption, MB_OK);
+  const int cancelled = Show(L"Abnormal program termination.", MB_OK);
   KillTimer(nullptr, escape);
   EXPECT_EQ(answer, cancelled);
   EXPECT_EQ(record.ground, kFormColor);
   EXPECT_TRUE(record.button_corner_ok) << record.button_failure;
 }
 
-TEST(SkinnedDialogs, NoBoxIsSkinnedWhileTheSwitchesSayNot) {
-  TestWindow owner(L"owner", {300, 200}, WS_OVERLAPPEDWINDOW, RGB(0, 0, 200));
-  ShowWindow(owner.Handle(), SW_SHOW);
-  Pump();
-  ws::WindowSkinHook hook(Look(), [](HWND w) {
-    return ws::DialogFrameFor(w, vs::SkinSwitches{.skin_dialogs = false, .disabled_tag = 9999});
-  });
+TEST_F(SkinnedDialogs, NoBoxIsSkinnedWhileTheSwitchesSayNot) {
   BoxRecord record;
-  g_box = &record;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 100, InspectBox);
-  MessageBoxW(owner.Handle(), L"plain", kBoxCaption, MB_OKCANCEL);
-  KillTimer(nullptr, timer);
-  g_box = nullptr;
+  ShowInspected(L"plain", MB_OKCANCEL, record, {.skin_dialogs = false, .disabled_tag = 9999});
   ASSERT_TRUE(record.seen);
   EXPECT_FALSE(record.framed);
 }

@@ -125,27 +125,9 @@ void TsuiSkinEngine::Peer::InstallStyle() {
   }
 }
 
-void TsuiSkinEngine::Loaded() {
-  loaded_ = true;
-  // The engine's own message component would serve the keyboard shortcuts of a skin-drawn
-  // main menu (key-down messages only). Our form has no main menu, so it leaves every message
-  // as it is; it exists so that it comes before the form's own components, as it must.
-  message_hook_ = new TApplicationEvents(this);
-  message_hook_->SetName("suiSkinEngine1Events");
-  message_hook_->OnMessage = [](tagMSG&, bool&) {};
-  if (active_) peer_->AttachToForm();
-}
-
-void TsuiSkinEngine::SetActive(bool active) {
-  if (active == active_) return;
-  active_ = active;
-  if (!loaded_) return;
-  if (!active_) {
-    peer_->ReleaseAll();
-    return;
-  }
-  peer_->SkinAgain();
-}
+void TsuiSkinEngine::SkinForm() { peer_->AttachToForm(); }
+void TsuiSkinEngine::SkinEverythingAgain() { peer_->SkinAgain(); }
+void TsuiSkinEngine::ReleaseEverything() { peer_->ReleaseAll(); }
 
 void TsuiSkinEngine::Peer::SkinAgain() {
   AttachToForm();
