@@ -1,16 +1,6 @@
-# The Win32 backend and the Windows program verbolo.exe. The browser control's hosting comes
-# from its own fragment, platform/win32/browser/browser.cmake (the library
-# verbolo_win32_browser); the backend and the program need it, so without it only the layers
-# every build has (and their tests) are built.
-
-set(VERBOLO_WIN32_BROWSER_FRAGMENT ${CMAKE_SOURCE_DIR}/platform/win32/browser/browser.cmake)
-if(NOT EXISTS ${VERBOLO_WIN32_BROWSER_FRAGMENT})
-  message(STATUS "No ${VERBOLO_WIN32_BROWSER_FRAGMENT}: the Win32 backend and verbolo.exe are "
-    "not built")
-  set(VERBOLO_WIN32_PROGRAM OFF)
-  return()
-endif()
-set(VERBOLO_WIN32_PROGRAM ON)
+# The Win32 backend and the Windows program verbolo.exe, on the browser control's hosting
+# (platform/win32/browser/browser.cmake, the library verbolo_win32_browser) and the skin's GDI
+# drawing (platform/win32/skin/skin.cmake, verbolo_win32_skin).
 
 # The system's headers, read first in every file of the backend, of the browser hosting and of
 # their tests, all in the one way (platform/win32/system_headers.h): the system's message
@@ -22,7 +12,7 @@ target_compile_options(verbolo_win32_system INTERFACE
 target_compile_definitions(verbolo_win32_system INTERFACE
   UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 
-include(${VERBOLO_WIN32_BROWSER_FRAGMENT})
+include(${CMAKE_SOURCE_DIR}/platform/win32/browser/browser.cmake)
 target_link_libraries(verbolo_win32_browser PUBLIC verbolo_win32_system)
 # The skin's drawing and window handling with GDI.
 include(${CMAKE_SOURCE_DIR}/platform/win32/skin/skin.cmake)

@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/win32/browser/module_file_name.h"
 #include "platform/win32/browser/wide_text.h"
 #include "platform/win32/form_peer.h"
 #include "platform/win32/window_classes.h"
@@ -122,12 +123,7 @@ void MinimizeApplication(bool activate) {
 void ShowWhenRestored(HWND window) { hidden_while_minimized.push_back(window); }
 
 std::string ExecutableBaseName() {
-  wchar_t path[MAX_PATH] = L"";
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring name(path, length);
-  if (const auto slash = name.find_last_of(L"\\/"); slash != std::wstring::npos) {
-    name.erase(0, slash + 1);
-  }
+  std::wstring name = ModuleFileName(nullptr);
   if (const auto dot = name.rfind(L'.'); dot != std::wstring::npos) name.erase(dot);
   return Narrow(name);
 }

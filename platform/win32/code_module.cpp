@@ -4,25 +4,18 @@
 
 #include <string>
 
+#include "platform/win32/browser/module_file_name.h"
 #include "platform/win32/browser/wide_text.h"
 
 namespace verbolo::win32 {
 
 namespace {
-std::string ModuleFileName(HMODULE module) {
-  wchar_t path[MAX_PATH] = L"";
-  const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
-  std::wstring name(path, length);
-  if (const auto slash = name.find_last_of(L"\\/"); slash != std::wstring::npos) {
-    name.erase(0, slash + 1);
-  }
-  return verbolo::win32::Narrow(name);
-}
+std::string ModuleName(HMODULE module) { return verbolo::win32::Narrow(ModuleFileName(module)); }
 }  // namespace
 
 CodeLocation LocateCode(const void* address) {
   CodeLocation location;
-  location.module_name = ModuleFileName(nullptr);
+  location.module_name = ModuleName(nullptr);
   HMODULE module = nullptr;
   if (!address ||
       !GetModuleHandleExW(
@@ -30,7 +23,7 @@ CodeLocation LocateCode(const void* address) {
           static_cast<LPCWSTR>(address), &module)) {
     return location;
   }
-  location.module_name = ModuleFileName(module);
+  location.module_name = ModuleName(module);
   location.offset =
       reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(module);
   return location;

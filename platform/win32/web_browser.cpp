@@ -8,6 +8,7 @@
 #include "platform/win32/browser/browser_emulation.h"
 #include "platform/win32/browser/browser_errors.h"
 #include "platform/win32/browser/browser_window.h"
+#include "platform/win32/browser/wide_text.h"
 #include "platform/win32/web_browser_peer.h"
 #include "platform/win32/window_classes.h"
 
@@ -77,7 +78,7 @@ void TWebBrowser::Peer::Navigate(const std::u16string& URL) {
   DefaultInterface();
   const verbolo::BrowserControlFaults& faults = verbolo::CurrentBrowserControlFaults();
   if (faults.navigate) {
-    std::string url(URL.begin(), URL.end());
+    const std::string url = verbolo::win32::Narrow(verbolo::win32::WideFromUtf16(URL));
     if (const std::optional<verbolo::NavigateFailure> failure = faults.navigate(pane.Name(), url)) {
       throw EOleException(verbolo::OleExceptionMessage(failure->description, failure->code),
                           failure->code);

@@ -11,6 +11,7 @@ add_library(verbolo_win32_browser STATIC
   ${CMAKE_CURRENT_LIST_DIR}/client_site.cpp
   ${CMAKE_CURRENT_LIST_DIR}/event_sink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/in_place_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/module_file_name.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ole_failures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wide_text.cpp)
 verbolo_include_root(verbolo_win32_browser PUBLIC platform/win32/browser)

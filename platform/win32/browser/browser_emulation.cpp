@@ -1,6 +1,7 @@
 #include "platform/win32/browser/browser_emulation.h"
 
 #include "platform/common/exceptions.h"
+#include "platform/win32/browser/module_file_name.h"
 #include "platform/win32/browser/ole_failures.h"
 #include "platform/win32/browser/wide_text.h"
 
@@ -16,21 +17,12 @@ namespace {
 }  // namespace
 
 std::wstring BrowserEmulationValueName() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) {
-      throw Exception("Could not read the program's file name: " +
-                      SystemTextOf(HRESULT_FROM_WIN32(GetLastError())));
-    }
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);  // a long path: try again with room for it
+  std::wstring name = ModuleFileName(nullptr);
+  if (name.empty()) {
+    throw Exception("Could not read the program's file name: " +
+                    SystemTextOf(HRESULT_FROM_WIN32(GetLastError())));
   }
-  const std::size_t separator = path.find_last_of(L"\\/");
-  return separator == std::wstring::npos ? path : path.substr(separator + 1);
+  return name;
 }
 
 void WriteBrowserEmulationSetting() {

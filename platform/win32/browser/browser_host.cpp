@@ -35,17 +35,11 @@ bool IsKeyMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM
 }  // namespace
 
 BrowserHost::BrowserHost(HWND parent, const RECT& bounds, BrowserEvents events)
-    : parent_(parent), bounds_(bounds), events_(std::move(events)) {
-  Create(CLSID_WebBrowser);
-}
+    : BrowserHost(parent, bounds, std::move(events), CLSID_WebBrowser) {}
 
 BrowserHost::BrowserHost(HWND parent, const RECT& bounds, BrowserEvents events,
                          const CLSID& control_class)
     : parent_(parent), bounds_(bounds), events_(std::move(events)) {
-  Create(control_class);
-}
-
-void BrowserHost::Create(const CLSID& control_class) {
   const HRESULT result =
       CoCreateInstance(control_class, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, &control_);
   if (FAILED(result)) RaiseOleSysError(result);

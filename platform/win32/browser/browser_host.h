@@ -67,7 +67,6 @@ class BrowserHost final : private BrowserEventTarget {
   bool TranslateAccelerator(MSG& message);
 
  private:
-  void Create(const CLSID& control_class);
   void UndoSetUp();
   void Close();
   bool IsOwnFrame(IDispatch* frame) const;

@@ -19,9 +19,6 @@ std::string Narrow(std::wstring_view wide);
 inline std::wstring WideFromUtf16(std::u16string_view text) {
   return std::wstring(text.begin(), text.end());
 }
-inline std::u16string Utf16FromWide(std::wstring_view text) {
-  return std::u16string(text.begin(), text.end());
-}
 
 // A BSTR that frees itself. Keeps embedded NULs: the length is the string's, not up to a NUL.
 class Bstr {

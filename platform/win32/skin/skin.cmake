@@ -12,8 +12,6 @@ add_library(verbolo_win32_skin STATIC
   ${CMAKE_CURRENT_LIST_DIR}/skinned_frame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/skinned_tab_control.cpp)
 verbolo_include_root(verbolo_win32_skin PUBLIC platform/win32/skin)
-target_link_libraries(verbolo_win32_skin PUBLIC verbolo_common comctl32 msimg32 gdi32 user32)
-# The backend's way of reading the system's headers, where the build has one.
-if(TARGET verbolo_win32_system)
-  target_link_libraries(verbolo_win32_skin PUBLIC verbolo_win32_system)
-endif()
+# With the backend's way of reading the system's headers.
+target_link_libraries(verbolo_win32_skin PUBLIC verbolo_common verbolo_win32_system comctl32
+  msimg32 gdi32 user32)

@@ -23,9 +23,14 @@ SkinRgb SystemSkinColor(int index) {
 COLORREF ToColorRef(SkinRgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
 DpiScale DpiScale::OfScreen() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  // The screen's resolution stays what it was when the process started (the program is not
+  // per-monitor aware), so it is asked once, not at every paint.
+  static const int dpi = [] {
+    HDC screen = GetDC(nullptr);
+    const int value = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return value;
+  }();
   return DpiScale(dpi);
 }
 
@@ -176,6 +181,21 @@ bool PaintClient(HWND window, UINT message, WPARAM wparam, const char* part,
     ReportDrawingFailure(part, error);
     return false;
   }
+}
+
+std::wstring WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  return text;
+}
+
+void DrawFocusMark(HDC dc, RECT rect, int inset) {
+  InflateRect(&rect, -inset, -inset);
+  const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, RGB(255, 255, 255));
+  DrawFocusRect(dc, &rect);
+  SetTextColor(dc, text);
 }
 
 void FillColor(HDC dc, const Rect& rect, COLORREF color) {

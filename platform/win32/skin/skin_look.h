@@ -34,7 +34,7 @@ COLORREF ToColorRef(SkinRgb rgb);
 class DpiScale {
  public:
   explicit DpiScale(int dpi = 96) : dpi_(dpi > 0 ? dpi : 96) {}
-  // The screen's dots per inch (LOGPIXELSY).
+  // The screen's dots per inch (LOGPIXELSY), as the process found it at its first call.
   static DpiScale OfScreen();
 
   int Dpi() const { return dpi_; }
@@ -107,6 +107,13 @@ void ReportDrawingFailure(const char* part, const std::exception& error);
 // why): the system is then to draw the control itself.
 bool PaintClient(HWND window, UINT message, WPARAM wparam, const char* part,
                  const std::function<void(HDC)>& paint);
+
+// A window's text, whole.
+std::wstring WindowText(HWND window);
+
+// The dotted focus mark inside a rectangle, inset pixels in from each edge, in black on white as
+// the system draws it on any ground; the text colour is left as it was.
+void DrawFocusMark(HDC dc, RECT rect, int inset);
 
 // Fills a device rectangle with a colour.
 void FillColor(HDC dc, const Rect& rect, COLORREF color);

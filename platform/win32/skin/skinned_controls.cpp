@@ -25,13 +25,6 @@ struct ButtonState {
   bool tracking = false;
 };
 
-std::wstring TextOf(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
 HFONT FontOf(HWND window) {
   auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
   return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -57,7 +50,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, const ButtonState& state) {
   const int cell = vs::PushButtonCell(vs::PushButtonState(pushed, state.hot));
   look.DrawImage(dc, vs::kPushButtonImage.entry, cell, area, vs::kPushButtonImage.kept, scale);
 
-  const std::wstring text = TextOf(item.hwndItem);
+  const std::wstring text = WindowText(item.hwndItem);
   HGDIOBJ old_font = SelectObject(dc, FontOf(item.hwndItem));
   SetBkMode(dc, TRANSPARENT);
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
@@ -69,11 +62,7 @@ void DrawButton(const DRAWITEMSTRUCT& item, const ButtonState& state) {
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &text_rect, format);
   SelectObject(dc, old_font);
   if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
-    RECT focus = item.rcItem;
-    InflateRect(&focus, -scale.Px(3), -scale.Px(3));
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, RGB(255, 255, 255));
-    DrawFocusRect(dc, &focus);
+    DrawFocusMark(dc, item.rcItem, scale.Px(3));
   }
 }
 
@@ -154,7 +143,7 @@ void PaintGroupBox(HWND box, HDC target, const SkinLook& look) {
   const GroupBoxGeometry g = GroupBoxLayout(box, look);
   const COLORREF line = ToColorRef(look.Palette().control_border);
   OutlineRect(dc, g.frame, line);
-  const std::wstring text = TextOf(box);
+  const std::wstring text = WindowText(box);
   if (!text.empty()) {
     // The caption stands on the box's own colour, breaking the top line.
     FillColor(dc,
@@ -288,7 +277,7 @@ bool HasSkinnedGroupBox(HWND box) {
 GroupBoxGeometry GroupBoxLayout(HWND box, const SkinLook&) {
   RECT client{};
   GetClientRect(box, &client);
-  const std::wstring text = TextOf(box);
+  const std::wstring text = WindowText(box);
   HDC dc = GetDC(box);
   HGDIOBJ old = SelectObject(dc, FontOf(box));
   SIZE extent{0, 0};

@@ -201,9 +201,7 @@ void DrawTitleBar(HDC dc, HWND window, const FrameState& s, SIZE size) {
     DrawIconEx(dc, r.x, r.y, WindowIcon(window), r.width, r.height, 0, nullptr, DI_NORMAL);
   }
 
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  const std::wstring text = WindowText(window);
   HGDIOBJ old_font = SelectObject(dc, look.CaptionFont());
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);

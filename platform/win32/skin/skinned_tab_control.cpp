@@ -84,12 +84,7 @@ void PaintTabs(HWND tabs, HDC target, const SkinLook& look) {
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     if (i == selected && focused && !(SendMessageW(tabs, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
-      RECT focus = r;
-      InflateRect(&focus, -scale.Px(2), -scale.Px(2));
-      SetTextColor(dc, RGB(0, 0, 0));
-      SetBkColor(dc, RGB(255, 255, 255));
-      DrawFocusRect(dc, &focus);
-      SetTextColor(dc, ToColorRef(look.Palette().menu_font));
+      DrawFocusMark(dc, r, scale.Px(2));
     }
   }
   SelectObject(dc, old_font);

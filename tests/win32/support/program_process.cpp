@@ -1,6 +1,7 @@
 #include "tests/win32/support/program_process.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "tests/win32/support/window_probe.h"
 
@@ -69,31 +70,26 @@ HWND ProgramProcess::FindWindowOfClass(const wchar_t* class_name, bool visible) 
   return search.found;
 }
 
-HWND ProgramProcess::WaitForMainWindow(DWORD timeout_ms) {
+HWND ProgramProcess::WaitForWindowOfClass(const wchar_t* class_name, DWORD timeout_ms,
+                                          const char* what) const {
   HWND found = nullptr;
-  if (!WaitFor([&] { return (found = FindWindowOfClass(L"VerboloForm", true)) != nullptr; },
+  if (!WaitFor([&] { return (found = FindWindowOfClass(class_name, true)) != nullptr; },
                timeout_ms)) {
-    throw std::runtime_error("The program's main window did not appear");
+    throw std::runtime_error(std::string("The program showed no ") + what);
   }
   return found;
+}
+
+HWND ProgramProcess::WaitForMainWindow(DWORD timeout_ms) {
+  return WaitForWindowOfClass(L"VerboloForm", timeout_ms, "main window");
 }
 
 HWND ProgramProcess::WaitForApplicationWindow(DWORD timeout_ms) {
-  HWND found = nullptr;
-  if (!WaitFor([&] { return (found = FindWindowOfClass(L"VerboloApplication", true)) != nullptr; },
-               timeout_ms)) {
-    throw std::runtime_error("The program's application window did not appear");
-  }
-  return found;
+  return WaitForWindowOfClass(L"VerboloApplication", timeout_ms, "application window");
 }
 
 HWND ProgramProcess::WaitForMessageBox(DWORD timeout_ms) {
-  HWND found = nullptr;
-  if (!WaitFor([&] { return (found = FindWindowOfClass(L"#32770", true)) != nullptr; },
-               timeout_ms)) {
-    throw std::runtime_error("The program showed no message box");
-  }
-  return found;
+  return WaitForWindowOfClass(L"#32770", timeout_ms, "message box");
 }
 
 std::optional<DWORD> ProgramProcess::WaitForExit(DWORD timeout_ms) {

@@ -47,6 +47,8 @@ class ProgramProcess {
 
  private:
   HWND FindWindowOfClass(const wchar_t* class_name, bool visible) const;
+  // The program's first visible window of the class; throws, naming what, after the timeout.
+  HWND WaitForWindowOfClass(const wchar_t* class_name, DWORD timeout_ms, const char* what) const;
 
   PROCESS_INFORMATION process_{};
 };
