@@ -318,7 +318,7 @@ TEST_F(ProgramWindowTest, TheSkinsTitleBarHasTheIconMinimiseAndCloseWhereItsButt
   // A double click on the title bar changes nothing (the form has no maximise button for it to
   // give; the icon's double click, below, is the skin's own).
   LeftClickAt(caption, 2);
-  Sleep(500);
+  EXPECT_FALSE(program.WaitForExit(500).has_value()) << "a double click on the bar closed it";
   RECT after{};
   GetWindowRect(form, &after);
   EXPECT_FALSE(IsZoomed(form));

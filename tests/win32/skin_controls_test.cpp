@@ -379,6 +379,7 @@ TEST_F(SkinnedControls, GdiObjectCountStaysFlatOverAThousandRepaints) {
   };
   repaint(10);
   const DWORD before = skin_test::GdiObjectCount();
+  ASSERT_GT(before, 0u) << "the count of GDI objects reads nothing";
   repaint(1000);
   EXPECT_EQ(skin_test::GdiObjectCount(), before);
 }

@@ -308,8 +308,20 @@ TEST_F(SkinnedMainWindow, DoubleClickOnTheTitleBarChangesNothing) {
   EXPECT_FALSE(IsZoomed(Handle()));
   EXPECT_FALSE(IsIconic(Handle()));
   EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
   EXPECT_EQ(after.right, before.right);
   EXPECT_EQ(after.bottom, before.bottom);
+  EXPECT_EQ(window_->Closes(), 0);
+}
+
+TEST_F(SkinnedMainWindow, DoubleClickOnTheTitleBarRestoresAMaximisedWindow) {
+  ShowWindow(Handle(), SW_MAXIMIZE);
+  Pump(300);
+  ASSERT_TRUE(IsZoomed(Handle()));
+  skin_test::Input().MoveTo(At(300, 10)).LeftClick().LeftClick().Play();
+  Pump(300);
+  EXPECT_FALSE(IsZoomed(Handle())) << "the skin's double click restores a maximised window";
+  if (IsZoomed(Handle())) ShowWindow(Handle(), SW_RESTORE);
   EXPECT_EQ(window_->Closes(), 0);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/common/skin/skin_choice.h"
 #include "platform/win32/skin/skinned_frame.h"
 #include "tests/win32/skin_test_support.h"
@@ -34,6 +36,10 @@ TEST(ScaledSkinRule, MeasuresAndRectanglesScaleByTheirEdges) {
 
 TEST(ScaledSkin, FrameFollowsTheSystemsDisplayResolution) {
   const DpiScale scale = DpiScale::OfScreen();
+  // The run at another resolution is one: the system gives the one the display was set to.
+  if (const char* set = std::getenv("VERBOLO_WINE_PIXELS_PER_INCH")) {
+    ASSERT_EQ(scale.Dpi(), std::atoi(set));
+  }
   skin_test::TestWindow window(L"Scaled", {400, 300}, WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX,
                                RGB(0, 0, 200));
   const auto style =
