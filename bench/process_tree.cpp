@@ -10,9 +10,10 @@
 #include <string>
 
 namespace {
-// The fields of /proc/PID/stat after the command name, which may itself hold spaces.
-bool StatFields(pid_t pid, std::vector<std::string>& fields) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+// The fields of a stat file (/proc/PID/stat, /proc/PID/task/TID/stat) after the command name,
+// which may itself hold spaces.
+bool StatFields(const std::filesystem::path& stat_file, std::vector<std::string>& fields) {
+  std::ifstream stat(stat_file);
   std::string line;
   if (!std::getline(stat, line)) return false;
   const auto close_paren = line.rfind(')');
@@ -31,7 +32,7 @@ std::vector<pid_t> ProcessTreeOf(pid_t root) {
     const std::string name = entry.path().filename();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     std::vector<std::string> fields;
-    if (StatFields(std::stoi(name), fields)) parent_of[std::stoi(name)] = std::stoi(fields[1]);
+    if (StatFields(entry.path() / "stat", fields)) parent_of[std::stoi(name)] = std::stoi(fields[1]);
   }
   std::vector<pid_t> tree;
   if (parent_of.count(root)) tree.push_back(root);
@@ -52,7 +53,7 @@ std::vector<pid_t> ProcessTreeOf(pid_t root) {
 
 bool TryReadCpu(pid_t pid, CpuTime& out) {
   std::vector<std::string> fields;
-  if (!StatFields(pid, fields)) return false;
+  if (!StatFields("/proc/" + std::to_string(pid) + "/stat", fields)) return false;
   out.own_ticks = std::stoll(fields[11]) + std::stoll(fields[12]);
   out.children_ticks = std::stoll(fields[13]) + std::stoll(fields[14]);
   return true;
@@ -131,15 +132,8 @@ std::map<std::string, long long> ThreadTicks(pid_t pid) {
     std::ifstream comm(entry.path() / "comm");
     std::string name;
     std::getline(comm, name);
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (name.empty() || !std::getline(stat, line)) continue;  // the thread has ended
-    const auto close_paren = line.rfind(')');
-    if (close_paren == std::string::npos) continue;
-    std::istringstream rest(line.substr(close_paren + 1));
     std::vector<std::string> fields;
-    for (std::string field; rest >> field;) fields.push_back(field);
-    if (fields.size() < 13) continue;
+    if (name.empty() || !StatFields(entry.path() / "stat", fields)) continue;  // it has ended
     ticks[name] += std::stoll(fields[11]) + std::stoll(fields[12]);
   }
   return ticks;

@@ -29,12 +29,9 @@ fail() {
 
 if [ -n "${VERBOLO_WINDOWS_EXE:-}" ]; then
   program="$VERBOLO_WINDOWS_EXE"
-elif [ -x "$top/scripts/build-windows.sh" ]; then
+else
   "$top/scripts/build-windows.sh"
   program="$windows_build/verbolo.exe"
-else
-  fail "no Windows program to pack: this tree has no scripts/build-windows.sh; name a" \
-    "verbolo.exe in VERBOLO_WINDOWS_EXE"
 fi
 [ -f "$program" ] || fail "the Windows program $program does not exist"
 

@@ -76,6 +76,11 @@ struct TControl::Peer {
   // Answers WM_CTLCOLORSTATIC and WM_CTLCOLORBTN of the controls inside: the inherited
   // background, and none of their own.
   LRESULT ControlColor(HDC dc);
+  // What every window of the program's own that holds controls answers alike: a new size (not
+  // minimised) lays out the controls filling it again, its ground is the inherited background,
+  // the system controls inside take that background, and their notifications go back to them.
+  // False for any other message, which the caller then handles.
+  bool ContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
  private:
   HWND window_ = nullptr;

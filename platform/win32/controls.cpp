@@ -104,6 +104,37 @@ LRESULT TControl::Peer::ControlColor(HDC dc) {
   return reinterpret_cast<LRESULT>(look_->background);
 }
 
+bool TControl::Peer::ContainerMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                      LRESULT& result) {
+  switch (message) {
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) LayOutChildren();
+      result = 0;
+      return true;
+    case WM_ERASEBKGND:
+      if (!look_) return false;
+      {
+        RECT area;
+        GetClientRect(window_, &area);
+        FillRect(reinterpret_cast<HDC>(wParam), &area, look_->background);
+      }
+      result = 1;
+      return true;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      result = ControlColor(reinterpret_cast<HDC>(wParam));
+      return true;
+    case WM_NOTIFY:
+      if (TControl::Peer* child =
+              verbolo::win32::PeerOfWindow(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom)) {
+        result = child->Notified(message, wParam, lParam);
+        return true;
+      }
+      return false;
+  }
+  return false;
+}
+
 namespace verbolo::win32 {
 
 TControl::Peer* PeerOfWindow(HWND window) {

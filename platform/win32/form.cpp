@@ -99,30 +99,12 @@ void TForm::Peer::FocusAgain() {
 
 LRESULT TForm::Peer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND window = Window();
+  LRESULT result = 0;
+  if (ContainerMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_CLOSE:
       form.Close();
       return 0;
-
-    case WM_SIZE:
-      if (wParam != SIZE_MINIMIZED) LayOutChildren();
-      return 0;
-    case WM_ERASEBKGND: {
-      RECT area;
-      GetClientRect(window, &area);
-      FillRect(reinterpret_cast<HDC>(wParam), &area, look.background);
-      return 1;
-    }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      return ControlColor(reinterpret_cast<HDC>(wParam));
-    case WM_NOTIFY: {
-      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-      if (TControl::Peer* child = verbolo::win32::PeerOfWindow(header->hwndFrom)) {
-        return child->Notified(message, wParam, lParam);
-      }
-      break;
-    }
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();

@@ -150,30 +150,9 @@ void TTabSheet::Peer::Move(TControl::Peer& child, int left, int top) {
 }
 
 LRESULT TTabSheet::Peer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND window = Window();
-  switch (message) {
-    case WM_SIZE:
-      LayOutChildren();
-      return 0;
-    case WM_ERASEBKGND:
-      if (Look()) {
-        RECT area;
-        GetClientRect(window, &area);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, Look()->background);
-        return 1;
-      }
-      break;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      return ControlColor(reinterpret_cast<HDC>(wParam));
-    case WM_NOTIFY:
-      if (TControl::Peer* child = verbolo::win32::PeerOfWindow(
-              reinterpret_cast<const NMHDR*>(lParam)->hwndFrom)) {
-        return child->Notified(message, wParam, lParam);
-      }
-      break;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
+  LRESULT result = 0;
+  if (ContainerMessage(message, wParam, lParam, result)) return result;
+  return DefWindowProcW(Window(), message, wParam, lParam);
 }
 
 TPageControl::TPageControl(TComponent* Owner, TWinControl* Parent)

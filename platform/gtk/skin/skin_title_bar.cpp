@@ -69,6 +69,10 @@ Glib::RefPtr<Gdk::Pixbuf> SkinTitleBar::Icon() const {
   return best ? best->scale_simple(size, size, Gdk::INTERP_BILINEAR) : best;
 }
 
+bool SkinTitleBar::HasIcon() const {
+  return !window_.get_icon_list().empty() || !Gtk::Window::get_default_icon_list().empty();
+}
+
 TitleBarLayout SkinTitleBar::Layout() const {
   return TitleBarLayout(look_.Metrics(), buttons_, ShowsIcon(), get_allocated_width());
 }
@@ -155,13 +159,13 @@ void SkinTitleBar::Click(TitleBarPart button) {
   RunWindowCommand(window_, verbolo::skin::ButtonCommand(button, IsMaximizedOrMinimized(window_)));
 }
 
-void SkinTitleBar::Act(TitleBarAction action, GdkEventButton* event) {
+void SkinTitleBar::Act(TitleBarAction action, TitleBarPart part, GdkEventButton* event) {
   auto* trigger = reinterpret_cast<GdkEvent*>(event);
   switch (action) {
     case TitleBarAction::Nothing:
       break;
     case TitleBarAction::PressButton:
-      if (buttons_state_.Press(PartAt(event->x, event->y))) queue_draw();
+      if (buttons_state_.Press(part)) queue_draw();
       break;
     case TitleBarAction::DragWindow:
       drag_start_ = {event->x_root, event->y_root};
@@ -189,9 +193,10 @@ bool SkinTitleBar::on_button_press_event(GdkEventButton* event) {
   if (!gesture) return event->button == 1;
   // The second press of a double click may have started a drag; the double click ends it.
   if (*gesture == TitleBarGesture::LeftDoubleClick) drag_start_.reset();
-  const TitleBarAction action = verbolo::skin::TitleBarActionFor(
-      PartAt(event->x, event->y), *gesture, buttons_, IsMaximizedOrMinimized(window_));
-  Act(action, event);
+  const TitleBarPart part = PartAt(event->x, event->y);
+  const TitleBarAction action =
+      verbolo::skin::TitleBarActionFor(part, *gesture, buttons_, IsMaximizedOrMinimized(window_));
+  Act(action, part, event);
   // The left button is the bar's; the right one only where it opens the menu.
   return event->button == 1 || action != TitleBarAction::Nothing;
 }

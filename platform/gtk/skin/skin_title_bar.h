@@ -32,7 +32,7 @@ class SkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
   Gdk::Rectangle IconRect() const;
   std::optional<Gdk::Rectangle> ButtonRect(TitleButton button) const;
   int CaptionLeft() const;
-  bool ShowsIcon() const { return show_icon_ && Icon(); }
+  bool ShowsIcon() const { return show_icon_ && HasIcon(); }
   const WindowButtons& Buttons() const { return buttons_; }
 
   // Gives the button's command, as a click on it does (maximise or restore, as the window is);
@@ -54,8 +54,12 @@ class SkinTitleBar : public TitleBarAccessibility, public Gtk::DrawingArea {
 
  private:
   verbolo::skin::TitleBarPart PartAt(double x, double y) const;
-  void Act(verbolo::skin::TitleBarAction action, GdkEventButton* event);
+  void Act(verbolo::skin::TitleBarAction action, verbolo::skin::TitleBarPart part,
+           GdkEventButton* event);
   Glib::RefPtr<Gdk::Pixbuf> Icon() const;
+  // Whether the window or the application has an icon, without fetching or scaling it: asked
+  // at every pointer move over the bar.
+  bool HasIcon() const;
   Glib::RefPtr<Pango::Layout> CaptionLayout() const;
 
   Gtk::Window& window_;
