@@ -34,8 +34,6 @@ using verbolo::win32::NavigationError;
 using verbolo::win32::NavigationEvent;
 
 constexpr DWORD kWaitMs = 30000;
-constexpr wchar_t kInternetSettingsKey[] =
-    L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
 
 BrowserProbeProxy* proxy = nullptr;
 
@@ -47,18 +45,7 @@ class ProbeEnvironment : public testing::Environment {
   void SetUp() override {
     proxy_ = std::make_unique<BrowserProbeProxy>();
     proxy = proxy_.get();
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kInternetSettingsKey, 0, nullptr, 0, KEY_SET_VALUE,
-                              nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const DWORD enable = 1;
-    const std::wstring server = L"127.0.0.1:" + std::to_wstring(proxy_->Port());
-    RegSetValueExW(key, L"ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&enable),
-                   sizeof enable);
-    RegSetValueExW(key, L"ProxyServer", 0, REG_SZ, reinterpret_cast<const BYTE*>(server.c_str()),
-                   static_cast<DWORD>((server.size() + 1) * sizeof(wchar_t)));
-    RegDeleteValueW(key, L"ProxyOverride");
-    RegCloseKey(key);
+    UseAsSystemProxy(proxy_->Port());
     verbolo::win32::WriteBrowserEmulationSetting();
   }
   void TearDown() override {
