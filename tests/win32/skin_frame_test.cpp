@@ -588,6 +588,20 @@ TEST_F(SkinnedMainWindow, GdiObjectCountStaysFlatOverAThousandRepaintsAndActivat
   round(1000);
   const DWORD after = skin_test::GdiObjectCount();
   EXPECT_EQ(after, before);
+
+  // Nothing of all that painting lands outside the window: a ring around it shows the backdrop.
+  RECT ring = window_->ScreenRect();
+  InflateRect(&ring, 3, 3);
+  const Screenshot shot(ring);
+  const uint32_t backdrop = skin_test::Rgb(kBackdropColor);
+  int outside = 0;
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
+      const bool in_window = x >= 3 && y >= 3 && x < shot.Width() - 3 && y < shot.Height() - 3;
+      if (!in_window && shot.At(x, y) != backdrop) ++outside;
+    }
+  }
+  EXPECT_EQ(outside, 0) << "pixels drawn outside the window";
 }
 
 }  // namespace
